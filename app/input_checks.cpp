@@ -25,15 +25,19 @@ bool TForm1::InputsPossible(std::initializer_list<PossibleInput> inputs, const s
                           : input.leastIncluded ? value >= input.least
                                                 : value > input.least;
     if (possible) continue;
-    if (emptyResults) emptyResults();
-    SetBackground(input.field, TColor::clRed);
-    // Heard with the field while it stays red.
-    input.field->setProperty(kRedReason, true);
-    input.field->setAccessibleDescription(input.message);
-    ShowMessage(input.message);
+    RefuseInput(input.field, input.message, emptyResults);
     return false;
   }
   return true;
+}
+
+void TForm1::RefuseInput(QWidget* field, const QString& message, const std::function<void()>& emptyResults) {
+  if (emptyResults) emptyResults();
+  SetBackground(field, TColor::clRed);
+  // Heard with the field while it stays red.
+  field->setProperty(kRedReason, true);
+  field->setAccessibleDescription(message);
+  ShowMessage(message);
 }
 
 QString TForm1::AbsoluteZeroMessage() const {

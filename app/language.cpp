@@ -178,6 +178,17 @@ void TForm1::ApplyLanguageRule(int rule, bool danish) {
       break;
     }
     case kCriterionFigures: FillCriterionFigures(); break;
+    case kPipeSeriesNames: {
+      const auto series = calc::AllPipeSeries();
+      for (std::size_t i = 0; i < series.size(); ++i)
+        RSerie->SetItem(static_cast<int>(i) + 1, QString::fromUtf8(danish ? series[i].danish : series[i].swedish));
+      break;
+    }
+    case kSeriesHeadingUnit: FollowPipePressureUnit(); break;
+    case kChosenItemsShown:
+      for (TComboBox* list : {RSerie, RVatska, EffektVatska})
+        list->SetText(list->itemText(std::max(0, list->currentIndex())));
+      break;
     case kOwnCO2RatesEmptied:
       CO2Grid->SetCell(1, 7, QString());
       CO2Grid->SetCell(2, 7, QString());

@@ -15,5 +15,6 @@ void TForm1::KolumnBredd() {
   // Room for a vertical scroll bar and the grid's edge.
   const int scrollBarRoom = platform_.ScrollBarWidth() + 3;
   FitDuctColumns(scrollBarRoom);
+  FitPipeColumns(scrollBarRoom);
   FitCO2Columns(scrollBarRoom);
 }

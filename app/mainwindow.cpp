@@ -65,6 +65,8 @@ TForm1::TForm1(Platform& platform) : platform_(platform) {
   // The result grid and the activity table copy what they show.
   for (TStringGrid* grid : {StringGrid1, CO2Grid})
     grid->OnCopy = [this, grid] { platform_.SetClipboardText(grid->ShownRowsText()); };
+  // The pipe series' grid with the series' name above its rows.
+  RSerieGrid->OnCopy = [this] { platform_.SetClipboardText(RSerie->Text() + '\n' + RSerieGrid->ShownRowsText()); };
   for (TEdit* field : findChildren<TEdit*>())
     field->CopyText = [this](const QString& text) { platform_.SetClipboardText(text); };
   // The right mouse button on a page, outside the fields (which keep their
@@ -245,7 +247,11 @@ void TForm1::FormKeyDown(int key) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     // The user's own ENTER: a refusal is said to screen readers.
     const QScopedValueRollback<bool> pressed(enterPressed_, true);
-    CalculateActiveTab();
+    // Enter on a row of the pipe series chooses that row.
+    if (focusWidget() == RSerieGrid)
+      ChooseSeriesRow(RSerieGrid->Row());
+    else
+      CalculateActiveTab();
   } else if (key == Qt::Key_F1) {
     ShowAboutBox();
     FormActivate();

@@ -31,12 +31,14 @@
 #include "app/widgets/radiogroup.h"
 #include "app/widgets/spinedit.h"
 #include "app/widgets/stringgrid.h"
+#include "calc/brine.h"
 #include "calc/co2.h"
 #include "calc/duct.h"
 #include "calc/duct_series.h"
 #include "calc/flow_search.h"
 #include "calc/numtext.h"
 #include "calc/pipe.h"
+#include "calc/pipe_series.h"
 #include "calc/power.h"
 #include "lang/texts.h"
 
@@ -102,6 +104,13 @@ class TForm1 : public QWidget, public ErrorSink {
   TLabel* Label3;
   TEdit* SpecHeatKapacitet;
   TSpeedButton* SpeedButton4;
+  // The fluid: water, or a brine at its concentration and mean temperature.
+  TLabel* EffektVatskaLabel;
+  TComboBox* EffektVatska;
+  TEdit* EffektKoncentration;
+  TEdit* EffektMedeltemp;
+  // P = q·ρ·cp·Δt with the brine's density, shown while a brine is chosen.
+  TLabel* EffektFormel;
 
   // Valve tab (Kvs).
   TEdit* FlowEdit;
@@ -136,6 +145,15 @@ class TForm1 : public QWidget, public ErrorSink {
   TRadioGroup* EnhetRorRadioGroup;
   TSpeedButton* SpeedButton3;
   TRadioGroup* EnhetRorDpRadioGroup;
+  // Sizing over a pipe series, and the fluid.
+  TLabel* RSerieLabel;
+  TComboBox* RSerie;
+  TEdit* RMaxHast;
+  TEdit* RMaxTryck;
+  TLabel* RVatskaLabel;
+  TComboBox* RVatska;
+  TEdit* RKoncentration;
+  TStringGrid* RSerieGrid;
 
   // CO2 tab (CO2TabSheet).
   TLabel* Label5;
@@ -492,6 +510,9 @@ class TForm1 : public QWidget, public ErrorSink {
   // to the calculation, which reports them where it reads them. True when
   // every input is possible.
   bool InputsPossible(std::initializer_list<PossibleInput> inputs, const std::function<void()>& emptyResults = nullptr);
+  // Refuses one input: `emptyResults` empties what an earlier run showed, the
+  // field turns red and a message box says why.
+  void RefuseInput(QWidget* field, const QString& message, const std::function<void()>& emptyResults = nullptr);
   // "The temperature must be above -273.15 °C", with the system's separator.
   QString AbsoluteZeroMessage() const;
   // The air temperature of a duct refused where the air's model is not
@@ -647,6 +668,13 @@ class TForm1 : public QWidget, public ErrorSink {
   bool PowerToFlow() const;
   QString PowerText(const calc::Power& power) const;
   QString WaterFlowPerSecondText(const calc::WaterFlow& flow) const;
+  void EffektVatskaChange();
+  // The fields a brine needs, and the heat capacity taken from its table.
+  void FollowPowerFluid();
+  // The result of the chosen direction no longer belongs to the inputs.
+  void EmptyPowerResult();
+  // The heat capacity that stood before a brine was chosen.
+  QString waterHeatCapacity_ = QStringLiteral("4184");
 
   // ---- Valve tab (tabs/valve_tab.cpp)
  public:
@@ -696,6 +724,17 @@ class TForm1 : public QWidget, public ErrorSink {
   TabDescription PipeDescription();
   // The tab's part of Omskalning: its controls fitted to their texts.
   void FitPipeControls();
+  // The series grid's columns: the figures' headings, the rest to the last.
+  void FitPipeColumns(int scrollBarRoom);
+  void RSerieChange();
+  void RVatskaChange();
+  // With a series chosen and no search, ENTER sizes over the series.
+  bool SizesOverSeries() const;
+  // A row of the series grid chosen (a click, or Enter on it): its inner
+  // diameter into RInvDiam and the tab's single calculation for it.
+  void ChooseSeriesRow(int row);
+  // Whether a figure of the series grid is over its limit (drawn red).
+  bool SeriesOverLimit(int col, int row) const;
 
  private:
   void BuildPipeTab();
@@ -707,12 +746,51 @@ class TForm1 : public QWidget, public ErrorSink {
   QString PipePressureDropText(float r) const;
   QString PipeVelocityText(float v) const;
   QString WaterFlowText(float f) const;
+  // The velocity and pressure drop of the pipe in RInvDiam.
+  void SinglePipe();
+  void EmptyPipeResults();
+  const calc::PipeSeries* ChosenPipeSeries() const;
+  void SizePipeSeries();
+  void ClearSeriesGrid();
+  void SeriesLimitChange();
+  QString SeriesPerMetreText(float r) const;
+  int FirstSeriesRowWithinLimits() const;
+  void FillSeriesRows(RecordTable& table, const TypedInputs& typed) const;
+  QStringList AnnouncedSeriesRow() const;
+  // The pressure-drop unit in the series grid's heading and its limit's caption.
+  void FollowPipePressureUnit();
   void ShowWaterSearchResult(const calc::FlowSearch& search, TEdit* limitField,
                              const std::function<std::optional<calc::PipeFriction>(float)>& evaluate);
 
   // How the last largest-flow search ended, when it ended with a message; a
   // new run forgets it.
   QString pipeSearchEnd_;
+  // The series grid's row the user chose since the inputs last changed, or 0.
+  int seriesRowChosen_ = 0;
+
+  // ---- The fluid of the pipe and power tabs (tabs/fluid.cpp)
+ public:
+  // The brine a fluid list has chosen; none for water (item 0).
+  std::optional<calc::Brine> BrineOf(const TComboBox* list) const;
+  // A brine outside its property table (a concentration outside 0 to 60 %,
+  // frozen, or warmer than the table holds) is refused: its field turns red
+  // and one message names the limit. Water, and texts that are empty or no
+  // number (the calculation's to report), pass.
+  bool BrinePossible(const TComboBox* list, TEdit* concentration, TEdit* temperature,
+                     const std::function<void()>& emptyResults);
+  // The brine's properties at the fields' concentration and temperature, when
+  // both read as numbers and the table holds them.
+  std::optional<calc::BrineProperties> BrineAt(const TComboBox* list, const TEdit* concentration,
+                                               const QString& temperature) const;
+  // "Etanol 28 %": the list's item and the concentration as typed.
+  QString BrineName(const TComboBox* list, const TEdit* concentration) const;
+
+ private:
+  // A fluid list as the tabs build it: water and the three brines, chosen
+  // from the list, never typed.
+  TComboBox* FluidList(QWidget* page, const QString& name, const QRect& bounds);
+  // A concentration is typed only for a brine.
+  void FollowFluid(const TComboBox* list, TEdit* concentration);
 
   // ---- CO2 tab (tabs/co2_tab.cpp)
  public:

@@ -137,9 +137,15 @@ void TForm1::OpenRecord(const QString& path) {
     QWidget* page = PageNamed(file.page);
     PageControl1->ChooseTab(PageControl1->IndexOf(page));
     if (PageControl1->ActivePage() != page) return;
-    // Each input as its description had it when the file was checked; the
-    // description is asked again for each, as setting one may change another's
-    // role.
+    // An input the file does not hold takes the value its absence stands for;
+    // then each input as its description had it when the file was checked;
+    // the description is asked again for each, as setting one may change
+    // another's role.
+    for (const TabInput& input : Describe(page).inputs) {
+      const bool held = std::any_of(file.typed.begin(), file.typed.end(),
+                                    [&input](const auto& typed) { return typed.first == input.name; });
+      if (input.absent && !held) PutInput(input, *input.absent);
+    }
     for (const auto& [name, saved] : file.typed) {
       const TabDescription description = Describe(page);
       if (const TabInput* input = SavedInput(description, name)) PutInput(*input, SavedValue(*input, saved, file));

@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <limits>
+#include <optional>
 
 class QWidget;
 struct CalcRecord;
@@ -76,6 +77,15 @@ struct TabInput : Described<TabInput> {
   bool number = false;
   double least = -std::numeric_limits<double>::infinity();
   bool leastIncluded = true;
+
+  // The value a saved record that does not hold this input stands for (one
+  // saved before the input was offered, or while it was not in force); unset:
+  // the input is left as it is.
+  std::optional<QString> absent;
+  TabInput& Default(const QString& value) {
+    absent = value;
+    return *this;
+  }
 
   // A Custom input's value, check of a saved value, and setting.
   std::function<QString()> read;

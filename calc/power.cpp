@@ -6,14 +6,16 @@
 
 namespace calc {
 
-Power PowerFromFlow(double flow, FlowUnit flowUnit, double cp, double deltaT, PowerUnit wanted) {
+Power PowerFromFlow(double flow, FlowUnit flowUnit, double cp, double deltaT, PowerUnit wanted,
+                    double kilogramsPerLitre) {
   const float q = ToSingle(flowUnit == FlowUnit::LitresPerHour ? flow / kSecondsPerHour : flow);
-  if (wanted == PowerUnit::Watt) return RoundHalfEven(Finite(cp * q * deltaT));
-  return ToSingle(q * kWaterKilogramsPerLitre / 1000.0 * cp * deltaT);
+  if (wanted == PowerUnit::Watt) return RoundHalfEven(Finite(cp * q * kilogramsPerLitre * deltaT));
+  return ToSingle(q * kilogramsPerLitre / 1000.0 * cp * deltaT);
 }
 
-WaterFlow FlowFromPower(double power, PowerUnit powerUnit, double cp, double deltaT, FlowUnit wanted) {
-  float q = ToSingle(Div(power, cp * deltaT));
+WaterFlow FlowFromPower(double power, PowerUnit powerUnit, double cp, double deltaT, FlowUnit wanted,
+                        double kilogramsPerLitre) {
+  float q = ToSingle(Div(power, kilogramsPerLitre * cp * deltaT));
   if (powerUnit == PowerUnit::Kilowatt) q = ToSingle(q * 1000.0);
   if (wanted == FlowUnit::LitresPerHour) return RoundHalfEven(q * kSecondsPerHour);
   return q;

@@ -19,8 +19,11 @@ using WaterFlow = std::variant<float, std::int64_t>;
 // The water's mass per litre, kg/l.
 inline constexpr double kWaterKilogramsPerLitre = 1.0;
 
-// `cp` in J/(kg C), `deltaT` in C.
-Power PowerFromFlow(double flow, FlowUnit flowUnit, double cp, double deltaT, PowerUnit wanted);
-WaterFlow FlowFromPower(double power, PowerUnit powerUnit, double cp, double deltaT, FlowUnit wanted);
+// `cp` in J/(kg C), `deltaT` in C; a fluid other than water (a brine) gives
+// its mass per litre, so that P = q·ρ·cp·Δt with q in m³/s.
+Power PowerFromFlow(double flow, FlowUnit flowUnit, double cp, double deltaT, PowerUnit wanted,
+                    double kilogramsPerLitre = kWaterKilogramsPerLitre);
+WaterFlow FlowFromPower(double power, PowerUnit powerUnit, double cp, double deltaT, FlowUnit wanted,
+                        double kilogramsPerLitre = kWaterKilogramsPerLitre);
 
 }  // namespace calc

@@ -36,6 +36,9 @@ enum Rule {
   kDirectionHint = 5,        // CalkValRadioGroup's hint by the chosen direction
   kOwnCO2RatesEmptied = 6,   // CO2Grid cells (1,7) and (2,7) emptied
   kCriterionFigures = 7,     // CO2Kriterium's items get their figures (%1)
+  kPipeSeriesNames = 8,      // RSerie's items 1 to 6: the series' names
+  kSeriesHeadingUnit = 9,    // RSerieGrid's heading 3 and RMaxTryck: the pressure-drop unit
+  kChosenItemsShown = 10,    // the fluid and series lists show their chosen item
 };
 
 struct Assignment {
@@ -253,6 +256,37 @@ inline constexpr std::array kTexts = std::to_array<Assignment>({
     {"GKurvaUtvadring", kPrivate, 0, 0, "Utvädring från %1 ppm till %2 ppm efter 10 timmar.",
      "Fortynding fra %1 ppm til %2 ppm efter 10 timer."},
     {"GKurvaTom", kPrivate, 0, 0, "Ingen kurva ritad.", "Ingen kurve tegnet."},
+    // Sizing over a pipe series, and the brines of the pipe and power tabs.
+    {"RSerieLabel", kCaption, 0, 0, "Rörserie", "Rørserie"},
+    {"RSerie", kItem, 0, 0, "Ingen serie", nullptr},
+    {"RSerie", kRule, kPipeSeriesNames, 0, nullptr, nullptr},
+    {"RMaxHast", kLabel, 0, 0, "Max m/s", nullptr},
+    {"RVatskaLabel", kCaption, 0, 0, "Vätska", "Væske"},
+    {"RVatska", kItem, 0, 0, "Vatten", "Vand"},
+    {"RVatska", kItem, 1, 0, "Etylenglykol", "Ethylenglykol"},
+    {"RVatska", kItem, 2, 0, "Propylenglykol", nullptr},
+    {"RVatska", kItem, 3, 0, "Etanol", "Ethanol"},
+    {"RKoncentration", kLabel, 0, 0, "Vikt-%", "Vægt-%"},
+    {"RKoncentration", kSpoken, 0, 0, "Koncentration", nullptr},
+    {"RKoncentration", kHint, 0, 0, "Frysskyddsmedlets andel av vikten, 0 till 60 %",
+     "Frostvæskens andel af vægten, 0 til 60 %"},
+    {"RSerieGrid", kCell, 0, 0, "Dimension", nullptr},
+    {"RSerieGrid", kCell, 1, 0, "Inv.ø mm", "Indv.ø mm"},
+    {"RSerieGrid", kCell, 2, 0, "m/s", nullptr},
+    {"RSerieGrid", kRule, kSeriesHeadingUnit, 0, nullptr, nullptr},
+    {"RSerieGrid", kSpoken, 0, 0, "Rördimensioner, resultat", "Rørdimensioner, resultat"},
+    {"EffektVatskaLabel", kCaption, 0, 0, "Vätska", "Væske"},
+    {"EffektVatska", kItem, 0, 0, "Vatten", "Vand"},
+    {"EffektVatska", kItem, 1, 0, "Etylenglykol", "Ethylenglykol"},
+    {"EffektVatska", kItem, 2, 0, "Propylenglykol", nullptr},
+    {"EffektVatska", kItem, 3, 0, "Etanol", "Ethanol"},
+    {"EffektKoncentration", kLabel, 0, 0, "Vikt-%", "Vægt-%"},
+    {"EffektKoncentration", kSpoken, 0, 0, "Koncentration", nullptr},
+    {"EffektKoncentration", kHint, 0, 0, "Frysskyddsmedlets andel av vikten, 0 till 60 %",
+     "Frostvæskens andel af vægten, 0 til 60 %"},
+    {"EffektMedeltemp", kLabel, 0, 0, "Medeltemp. °C", "Middeltemp. °C"},
+    {"EffektMedeltemp", kSpoken, 0, 0, "Vätskans medeltemperatur", "Væskens middeltemperatur"},
+    {"EffektVatska", kRule, kChosenItemsShown, 0, nullptr, nullptr},
     // The program's own words. %1, %2, ... are filled in where they are used:
     // the model's constants come from calc/, written with the screen's
     // decimal separator.
@@ -326,6 +360,24 @@ inline constexpr std::array kTexts = std::to_array<Assignment>({
      "Ligevægt: første sekund hvor to på hinanden følgende værdier afviger mindre end %1."},
     {"MethodCO2Rate", kWord, 0, 0, "%1 l/h per person räknas som %2 ml/s; alstring F = %3 ml/s.",
      "%1 l/h pr. person regnes som %2 ml/s; afgivelse F = %3 ml/s."},
+    {"MethodPipeBrine", kWord, 0, 0,
+     "%1 %2 %: viskositet och densitet ur köldbärartabellens anpassning vid temperaturen (eller som angivna).",
+     "%1 %2 %: viskositet og densitet fra kølebærertabellens tilpasning ved temperaturen (eller som angivet)."},
+    {"MethodPipeSeries", kWord, 0, 0,
+     "%1: varje dimension med sin innerdiameter, som en enskild beräkning; första raden inom båda gränserna väljs.",
+     "%1: hver dimension med sin indvendige diameter, som en enkelt beregning; første række inden for begge "
+     "grænser vælges."},
+    {"MethodPowerBrine", kWord, 0, 0,
+     "P = q·ρ·c·Δt med q i m³/s; %1 %2 % vid %3 °C: ρ = %4 kg/m³ och c ur köldbärartabellens anpassning.",
+     "P = q·ρ·c·Δt med q i m³/s; %1 %2 % ved %3 °C: ρ = %4 kg/m³ og c fra kølebærertabellens tilpasning."},
+    {"PowerBrineLine", kWord, 0, 0, "P = q·ρ·cp·Δt, ρ = %1 kg/m³, q i m³/s", nullptr},
+    {"LimitCaption", kWord, 0, 0, "Max %1", nullptr},
+    // A brine outside what its property table holds; %1 the brine, %2 its
+    // concentration, %3 the limit.
+    {"BrineFreezes", kWord, 0, 0, "%1 %2 % fryser vid %3 °C", "%1 %2 % fryser ved %3 °C"},
+    {"BrineTooWarm", kWord, 0, 0, "%1 %2 %: tabellen gäller upp till %3 °C", "%1 %2 %: tabellen gælder op til %3 °C"},
+    {"BrineConcentration", kWord, 0, 0, "Koncentrationen måste vara mellan %1 och %2 %",
+     "Koncentrationen skal være mellem %1 og %2 %"},
     // The CO2 tab's messages, in Swedish in both languages.
     {"CO2InputsMissing", kWord, 0, 0, "Erforderliga uppgifter saknas\r\nSe rödmarkerade fält", nullptr},
     {"CO2NoRate", kWord, 0, 0, "Ingen CO2 nivå / person angiven", nullptr},

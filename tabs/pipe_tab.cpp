@@ -1,4 +1,5 @@
 // The pipe tab: water properties, pipe friction and the largest water flow.
+#include <QLineEdit>
 #include <array>
 
 #include "app/controls.h"
@@ -6,6 +7,7 @@
 #include "calc/errors.h"
 #include "calc/flow_search.h"
 #include "calc/pipe.h"
+#include "calc/pipe_series.h"
 #include "calc/units.h"
 #include "lang/texts.h"
 #include "tabs/search_ends.h"
@@ -18,6 +20,14 @@ constexpr std::array<const char*, 5> kPipeRoughness = {"0.045", "0.0015", "0.010
 
 // One mm of water column per metre, in Pa/m.
 using calc::kPaPerMmWater;
+
+// The material box's item of each series' material, in the order of the
+// series list: steel, press steel (galvanised), copper, stainless, PEX and
+// multilayer (PEX's roughness).
+constexpr std::array<int, 6> kSeriesMaterial = {0, 2, 3, 1, 4, 4};
+
+// The series grid's columns.
+enum SeriesColumn { kDimension = 0, kInner = 1, kVelocity = 2, kPerMetre = 3 };
 
 }  // namespace
 
@@ -53,6 +63,32 @@ void TForm1::BuildPipeTab() {
       Placed(new TRadioGroup(p, "EnhetRorDpRadioGroup", lang::Swedish("EnhetRorDpRadioGroup", lang::kCaption),
                              {"Pa/m", "mmVp/m"}, 0),
              {415, 0, 80, 56});
+  // Below the starting strip: sizing over a pipe series and the fluid, with
+  // the series' grid at the right. The Tab key reaches them after the
+  // strip's controls, the grid last.
+  RSerieLabel = Label(p, "RSerieLabel", lang::Swedish("RSerieLabel", lang::kCaption), {4, 96});
+  RSerie = Placed(new TComboBox(p, "RSerie"), {4, 110, 180, 21});
+  QStringList series = {lang::Swedish("RSerie", lang::kItem, 0)};
+  for (const calc::PipeSeries& each : calc::AllPipeSeries()) series << QString::fromUtf8(each.swedish);
+  RSerie->SetItems(series);
+  RSerie->SetText(RSerie->itemText(0));
+  RSerie->lineEdit()->setReadOnly(true);
+  RMaxHast = Edit(p, "RMaxHast", lang::Swedish("RMaxHast", lang::kLabel), {4, 150, 57, 21});
+  RMaxTryck = Edit(p, "RMaxTryck", Say(lang::Word("LimitCaption")).arg("Pa/m"), {64, 150, 57, 21});
+  RVatskaLabel = Label(p, "RVatskaLabel", lang::Swedish("RVatskaLabel", lang::kCaption), {4, 176});
+  RVatska = FluidList(p, "RVatska", {4, 190, 120, 21});
+  RKoncentration = Edit(p, "RKoncentration", lang::Swedish("RKoncentration", lang::kLabel), {127, 190, 57, 21});
+  SetHint(RKoncentration, lang::Swedish("RKoncentration", lang::kHint));
+  RSerieGrid = Placed(new TStringGrid(p, "RSerieGrid", 4, 1), {190, 94, 305, 200});
+  RSerieGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  for (int col = kDimension; col <= kPerMetre; ++col)
+    RSerieGrid->SetCell(col, 0, col == kPerMetre ? QStringLiteral("Pa/m") : QString());
+  RSerieGrid->SetCell(kDimension, 0, lang::Swedish("RSerieGrid", lang::kCell, 0));
+  RSerieGrid->SetCell(kInner, 0, lang::Swedish("RSerieGrid", lang::kCell, 1));
+  RSerieGrid->SetCell(kVelocity, 0, lang::Swedish("RSerieGrid", lang::kCell, 2));
+  RSerieLabel->Names(RSerie);
+  RVatskaLabel->Names(RVatska);
+  FollowFluid(RVatska, RKoncentration);
   WirePipeTab();
 }
 
@@ -72,6 +108,31 @@ void TForm1::WirePipeTab() {
   RvardeRoer->OnEnter = [this] { RvardeRoerEnter(); };
   RHast->OnChange = [this] { SearchLimitChange(); };
   RvardeRoer->OnChange = [this] { SearchLimitChange(); };
+  RSerie->OnChange = [this] { RSerieChange(); };
+  for (TEdit* limit : {RMaxHast, RMaxTryck}) {
+    limit->OnChange = [this] { SeriesLimitChange(); };
+    limit->OnExit = [this, limit] { limit->SetText(DecimalFormat(limit->Text())); };
+  }
+  RVatska->OnChange = [this] { RVatskaChange(); };
+  RKoncentration->OnChange = [this] {
+    RKoncentration->ColourRequired();
+    RTempChange();
+  };
+  RKoncentration->OnExit = [this] { RKoncentration->SetText(DecimalFormat(RKoncentration->Text())); };
+  RSerieGrid->OnDrawCell = [this](int col, int row, const QRect& rect, TGridCanvas& canvas) {
+    if (!SeriesOverLimit(col, row)) return;
+    const QString text = RSerieGrid->Cell(col, row);
+    canvas.FillRect(rect);
+    canvas.fontColor = TColor::clRed;
+    canvas.TextOut(rect.left() + 2, rect.top() + (rect.height() - canvas.TextHeight(text)) / 2, text);
+  };
+  // A figure over its limit is red; a screen reader says it in words.
+  RSerieGrid->SpokenCell = [this](int col, int row, const QString& text) {
+    return SeriesOverLimit(col, row) ? text + QStringLiteral(", ") + GOverGransen : text;
+  };
+  // A click on a row chooses it (Enter on it too, through FormKeyDown).
+  connect(RSerieGrid, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& index) { RunGuarded(this, [this, index] { ChooseSeriesRow(index.row() + 1); }); });
 }
 
 void TForm1::FitPipeControls() {
@@ -95,11 +156,37 @@ void TForm1::FitPipeControls() {
     SetLeft(EnhetRorDpRadioGroup, RightEdge(EnhetRorRadioGroup) + 3);
     SetLeft(SpeedButton3, EnhetRorRadioGroup->x());
   }
+  // The series grid reaches down to the page's lower edge.
+  RSerieGrid->resize(RSerieGrid->width(), std::max(0, Rorber->height() - RSerieGrid->y() - 2));
+}
+
+void TForm1::FitPipeColumns(int scrollBarRoom) {
+  // The dimension and the figures take their headings' width; the
+  // pressure drop the rest.
+  for (int col = kDimension; col < kPerMetre; ++col)
+    RSerieGrid->SetColWidth(col, TextWidthIn(RSerieGrid, RSerieGrid->Cell(col, 0)) + 16);
+  const int r = RSerieGrid->ShowsVerticalScrollBar() ? scrollBarRoom : 3;
+  RSerieGrid->SetColWidth(kPerMetre, RSerieGrid->width() - RSerieGrid->ColWidth(kDimension) -
+                                         RSerieGrid->ColWidth(kInner) - RSerieGrid->ColWidth(kVelocity) -
+                                         RSerieGrid->GridLineWidth() * RSerieGrid->ColCount() - r);
 }
 
 // ---- Water properties -------------------------------------------------------
 
 void TForm1::RTempChange() {
+  ClearSeriesGrid();
+  if (BrineOf(RVatska)) {
+    // A brine's table is read at the temperature and concentration typed;
+    // a temperature on its way to a figure ("-", "-1") reports nothing while
+    // typed: ENTER says what the table does not hold.
+    const std::optional<calc::BrineProperties> brine = BrineAt(RVatska, RKoncentration, RTemp->Text());
+    RKinViskos->SetText(brine ? FloatToStr(brine->kinematic * 1.0e6).left(6) : QString());
+    RDensitet->SetText(brine ? QString::fromStdString(calc::FormatInt(calc::RoundHalfEven(brine->density)))
+                             : QString());
+    RHast->SetText(QString());
+    RvardeRoer->SetText(QString());
+    return;
+  }
   // The text is read as it stands; one that is no number ends the handler
   // with the error report before anything is emptied.
   const QString text = RTemp->Text();
@@ -125,15 +212,34 @@ void TForm1::VattenDataBer() {
 // ---- Inputs -------------------------------------------------------------------
 
 void TForm1::PipeInputChange(TEdit* field) {
-  // A result always belongs to the inputs it was computed from.
+  // A result always belongs to the inputs it was computed from. The inner
+  // diameter is not the series grid's input: choosing a row writes it.
   field->ColourRequired();
   RHast->SetText(QString());
   RvardeRoer->SetText(QString());
+  if (field != RInvDiam) ClearSeriesGrid();
+}
+
+void TForm1::RVatskaChange() {
+  FollowFluid(RVatska, RKoncentration);
+  // Water's properties again, or the brine's.
+  RTempChange();
 }
 
 void TForm1::RFlowChange() {
   // While searching, the flow is the search's output.
   if (!CheckBox2->Checked()) PipeInputChange(RFlow);
+}
+
+void TForm1::RSerieChange() {
+  ClearSeriesGrid();
+  RHast->SetText(QString());
+  RvardeRoer->SetText(QString());
+  const int item = RSerie->currentIndex();
+  if (item < 1 || item > static_cast<int>(calc::AllPipeSeries().size())) return;
+  // The series' material, whose roughness the series has.
+  RMtrlComboBox->SetText(RMtrlComboBox->itemText(kSeriesMaterial[static_cast<std::size_t>(item - 1)]));
+  RMtrlComboBoxChange();
 }
 
 void TForm1::RMtrlComboBoxChange() {
@@ -149,8 +255,13 @@ bool TForm1::TestRorIndata() {
     field->SetColor(TColor::clRed);
     complete = false;
   };
-  for (TEdit* field : {RYtrahet, RInvDiam, RKinViskos, RDensitet}) require(field);
+  // Sized over a series, the grid gives the inner diameter.
+  require(RYtrahet);
+  if (!SizesOverSeries()) require(RInvDiam);
+  require(RKinViskos);
+  require(RDensitet);
   if (!CheckBox2->Checked()) require(RFlow);
+  if (BrineOf(RVatska)) require(RKoncentration);
   return complete;
 }
 
@@ -161,11 +272,27 @@ void TForm1::EnhetRorRadioGroupClick() {
   RFlow->SetLabelCaption(flowUnit);
   RorEnhet->SetCaption(flowUnit);
   RvardeRoer->SetLabelCaption(EnhetRorDpRadioGroup->ItemText(EnhetRorDpRadioGroup->ItemIndex()));
+  FollowPipePressureUnit();
   SpeedButton3Click();
+}
+
+void TForm1::FollowPipePressureUnit() {
+  const QString unit = EnhetRorDpRadioGroup->ItemText(EnhetRorDpRadioGroup->ItemIndex());
+  RSerieGrid->SetCell(kPerMetre, 0, unit);
+  RMaxTryck->SetLabelCaption(Say(lang::Word("LimitCaption")).arg(unit));
 }
 
 void TForm1::EnhetRorDpRadioGroupClick() {
   RvardeRoer->SetLabelCaption(EnhetRorDpRadioGroup->ItemText(EnhetRorDpRadioGroup->ItemIndex()));
+  FollowPipePressureUnit();
+  if (!RMaxTryck->Text().isEmpty()) {
+    // The series' limit follows the new unit too, as the search's does.
+    double shown = 0.0;
+    if (calc::TryStrToFloat(DecimalFormat(RMaxTryck->Text()).toStdString(), fmt_, shown)) {
+      const double converted = EnhetRorDpRadioGroup->ItemIndex() == 0 ? shown * kPaPerMmWater : shown / kPaPerMmWater;
+      RMaxTryck->SetText(PipePressureDropText(calc::ToSingle(converted)));
+    }
+  }
   if (CheckBox2->Checked() && !RvardeRoer->Text().isEmpty()) {
     // The limit (or the last search's pressure drop) follows the new unit.
     const double shown = StrToFloat(RvardeRoer->Text());
@@ -207,20 +334,18 @@ bool TForm1::PipeInputsPossible() {
   // Zero diameters, flows and viscosities are left to the calculation, which
   // reports the division by zero; a roughness is left to it too.
   const bool search = CheckBox2->Checked();
-  const auto emptyResults = [this, search] {
-    if (search) {
-      RFlow->SetText(QString());
-    } else {
-      RHast->SetText(QString());
-      RvardeRoer->SetText(QString());
-    }
-  };
+  const auto emptyResults = [this] { EmptyPipeResults(); };
   return InputsPossible(
       {
-          NotNegative(RInvDiam, DecimalFormat(RInvDiam->Text()), lang::Word("NoNegativeDiameter")),
+          NotNegative(RInvDiam, SizesOverSeries() ? QString() : DecimalFormat(RInvDiam->Text()),
+                      lang::Word("NoNegativeDiameter")),
           NotNegative(RKinViskos, RKinViskos->Text(), lang::Word("NoNegativeViscosity")),
           Above(RDensitet, DecimalFormat(RDensitet->Text()), 0.0, Say(lang::Word("DensityAboveZero"))),
           NotNegative(RFlow, search ? QString() : DecimalFormat(RFlow->Text()), lang::Word("NoNegativeFlow")),
+          NotNegative(RMaxHast, SizesOverSeries() ? DecimalFormat(RMaxHast->Text()) : QString(),
+                      lang::Word("NoNegativeLimit")),
+          NotNegative(RMaxTryck, SizesOverSeries() ? DecimalFormat(RMaxTryck->Text()) : QString(),
+                      lang::Word("NoNegativeLimit")),
       },
       emptyResults);
 }
@@ -228,12 +353,24 @@ bool TForm1::PipeInputsPossible() {
 void TForm1::SpeedButton3Click() {
   const Calculation calculation(*this, Rorber);
   pipeSearchEnd_.clear();
+  // A brine its table does not hold is refused before its empty property
+  // fields are marked.
+  if (!BrinePossible(RVatska, RKoncentration, RTemp, [this] { EmptyPipeResults(); })) return;
   if (!TestRorIndata()) return;
   if (!PipeInputsPossible()) return;
   if (CheckBox2->Checked()) {
+    ClearSeriesGrid();
     SearchWaterFlow();
     return;
   }
+  if (SizesOverSeries()) {
+    SizePipeSeries();
+    return;
+  }
+  SinglePipe();
+}
+
+void TForm1::SinglePipe() {
   const double flow = StrToFloat(DecimalFormat(RFlow->Text()));
   const float q = calc::ToSingle(calc::PipeFlowToCubicMetresPerSecond(flow, EnhetRorRadioGroup->ItemIndex() != 0));
   float r = RoerRVaerde(q);
@@ -242,6 +379,115 @@ void TForm1::SpeedButton3Click() {
   RvardeRoer->SetText(PipePressureDropText(r));
   RHast->SetText(PipeVelocityText(v));
   CalculationDone();
+}
+
+void TForm1::EmptyPipeResults() {
+  if (CheckBox2->Checked()) {
+    RFlow->SetText(QString());
+  } else {
+    RHast->SetText(QString());
+    RvardeRoer->SetText(QString());
+  }
+  ClearSeriesGrid();
+}
+
+// ---- Sizing over a pipe series ---------------------------------------------------
+
+const calc::PipeSeries* TForm1::ChosenPipeSeries() const {
+  const int item = RSerie->currentIndex();
+  if (item < 1 || item > static_cast<int>(calc::AllPipeSeries().size())) return nullptr;
+  return &calc::AllPipeSeries()[static_cast<std::size_t>(item - 1)];
+}
+
+bool TForm1::SizesOverSeries() const { return ChosenPipeSeries() && !CheckBox2->Checked(); }
+
+void TForm1::ClearSeriesGrid() {
+  RSerieGrid->SetRowCount(1);
+  seriesRowChosen_ = 0;
+}
+
+void TForm1::SeriesLimitChange() {
+  // The red marks follow the limits as typed; the row the user chose is
+  // chosen again only for the limits it was chosen under.
+  seriesRowChosen_ = 0;
+  RSerieGrid->viewport()->update();
+}
+
+QString TForm1::SeriesPerMetreText(float r) const {
+  if (r < 1.0f) return FloatToStrF(r, 15, 3);
+  if (r < 10.0f) return FloatToStrF(r, 15, 2);
+  return FloatToStrF(r, 15, 1);
+}
+
+void TForm1::SizePipeSeries() {
+  const calc::PipeSeries& series = *ChosenPipeSeries();
+  const double flow = StrToFloat(DecimalFormat(RFlow->Text()));
+  const float q = calc::ToSingle(calc::PipeFlowToCubicMetresPerSecond(flow, EnhetRorRadioGroup->ItemIndex() != 0));
+  // The pipe as the single calculation reads it, but for its diameter.
+  calc::Pipe pipe;
+  pipe.roughnessMm = StrToFloat(DecimalFormat(RYtrahet->Text()));
+  pipe.density = StrToFloat(DecimalFormat(RDensitet->Text()));
+  pipe.viscosity = StrToFloat(RKinViskos->Text());
+  const std::vector<calc::SizedPipe> rows = calc::SizeOverSeries(q, series, pipe);
+  const bool mmWater = EnhetRorDpRadioGroup->ItemIndex() != 0;
+  const int chosen = seriesRowChosen_;
+  ClearSeriesGrid();
+  // Where no dimension can be computed, the fault is reported as the single
+  // calculation reports it, and no grid stands.
+  if (std::all_of(rows.begin(), rows.end(), [](const calc::SizedPipe& row) { return !row.fault.empty(); }))
+    throw std::runtime_error(rows.front().fault);
+  {
+    const TStringGrid::UpdateLock lock(RSerieGrid);
+    RSerieGrid->SetRowCount(static_cast<int>(rows.size()) + 1);
+    const char separator = GDecimalPunkt ? '.' : ',';
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const int row = static_cast<int>(i) + 1;
+      const calc::SizedPipe& sized = rows[i];
+      RSerieGrid->SetCell(kDimension, row, QString::fromStdString(calc::PipeSizeName(*sized.size, separator)));
+      RSerieGrid->SetCell(kInner, row, FloatToStrF(sized.size->inner, 15, 1));
+      if (!sized.fault.empty()) continue;
+      const float r = mmWater ? calc::ToSingle(sized.friction.r / kPaPerMmWater) : sized.friction.r;
+      RSerieGrid->SetCell(kVelocity, row, FloatToStrF(sized.friction.v, 15, 2));
+      RSerieGrid->SetCell(kPerMetre, row, SeriesPerMetreText(r));
+    }
+  }
+  // The row the user chose stays chosen while the inputs it was chosen for
+  // stand (a tab switch sizes again); otherwise the first within the limits.
+  const int row = chosen > 0 && chosen < RSerieGrid->RowCount() ? chosen : FirstSeriesRowWithinLimits();
+  if (row < 1) {
+    RHast->SetText(QString());
+    RvardeRoer->SetText(QString());
+    CalculationDone();
+    return;
+  }
+  seriesRowChosen_ = chosen;
+  RSerieGrid->SetCurrentCell(kDimension, row);
+  RSerieGrid->scrollTo(RSerieGrid->model()->index(row - 1, kDimension));
+  // Its inner diameter and figures in the tab's fields, as a choice of it.
+  RInvDiam->SetText(RSerieGrid->Cell(kInner, row));
+  SinglePipe();
+}
+
+bool TForm1::SeriesOverLimit(int col, int row) const {
+  if (row < 1 || (col != kVelocity && col != kPerMetre)) return false;
+  return OverLimitOf(RSerieGrid->Cell(col, row), (col == kVelocity ? RMaxHast : RMaxTryck)->Text());
+}
+
+int TForm1::FirstSeriesRowWithinLimits() const {
+  for (int row = 1; row < RSerieGrid->RowCount(); ++row)
+    if (!RSerieGrid->Cell(kVelocity, row).isEmpty() && !SeriesOverLimit(kVelocity, row) &&
+        !SeriesOverLimit(kPerMetre, row))
+      return row;
+  return 0;
+}
+
+void TForm1::ChooseSeriesRow(int row) {
+  if (row < 1 || row >= RSerieGrid->RowCount() || RSerieGrid->Cell(kVelocity, row).isEmpty()) return;
+  const Calculation calculation(*this, Rorber);
+  seriesRowChosen_ = row;
+  RInvDiam->SetText(RSerieGrid->Cell(kInner, row));
+  if (!TestRorIndata() || !PipeInputsPossible()) return;
+  SinglePipe();
 }
 
 // ---- The largest-flow search ----------------------------------------------------
@@ -365,16 +611,26 @@ TEdit* TForm1::WaterSearchLimit() const {
 
 TabDescription TForm1::PipeDescription() {
   const bool search = CheckBox2->Checked();
+  const bool series = SizesOverSeries();
+  const bool brine = BrineOf(RVatska).has_value();
   TEdit* limit = WaterSearchLimit();
   TEdit* other = limit == RvardeRoer ? RHast : RvardeRoer;
   TabDescription d;
   // The units are said by the fields' captions, the search by the flow
-  // standing among the results.
+  // standing among the results. A series sets the material and roughness:
+  // before them; the fluid fills the viscosity and density from the
+  // temperature: before them. A record made before the series and the
+  // brines were offered sized one pipe of water.
   d.inputs = {Input(EnhetRorRadioGroup, InputKind::Group).NoLine(),
               Input(EnhetRorDpRadioGroup, InputKind::Group).NoLine(),
+              Input(RSerie, InputKind::Choice).When(ChosenPipeSeries() != nullptr).Default("0"),
               Input(RMtrlComboBox, InputKind::Choice),
               Input(RYtrahet).NotNegative(),
+              Input(RMaxHast).NotNegative().When(series).Default(QString()),
+              Input(RMaxTryck).NotNegative().When(series).Default(QString()),
               Input(RInvDiam).NotNegative(),
+              Input(RVatska, InputKind::Choice).When(brine).Default("0"),
+              Input(RKoncentration).NotNegative().When(brine).Default(QString()),
               Input(RTemp).Temperature(),
               Input(RKinViskos).NotNegative().Hint(Hint(RKinViskos)),
               Input(RDensitet).NotNegative().Hint(Hint(RDensitet)),
@@ -386,11 +642,22 @@ TabDescription TForm1::PipeDescription() {
     d.results = {Result(RFlow), Result(other)};
   else
     d.results = {Result(RHast), Result(RvardeRoer)};
-  d.rest = [this, search](CalcRecord& record, bool) {
-    record.method << Say(lang::Word("MethodPipeWater"))
-                  << Say(lang::Word("MethodPipeFriction"))
-                         .arg(Figure(calc::kLaminarBelowRe), Figure(calc::kTurbulentFromRe),
-                              Figure(calc::kPaPerMmWater));
+  if (series) {
+    // The grid's rows are taken when the record is made.
+    d.results << Result(RSerieGrid).NoLine().Shows([this] { return QString::number(RSerieGrid->RowCount()); });
+    d.rows = [this](CalcRecord& record) { FillSeriesRows(record.table, record.typed); };
+    d.announced = [this](const CalcRecord&) { return AnnouncedSeriesRow(); };
+  }
+  d.rest = [this, search, series, brine](CalcRecord& record, bool) {
+    record.method
+        << (brine ? Say(lang::Word("MethodPipeBrine")).arg(RVatska->Text(), DecimalFormat(RKoncentration->Text()))
+                  : Say(lang::Word("MethodPipeWater")))
+        << Say(lang::Word("MethodPipeFriction"))
+               .arg(Figure(calc::kLaminarBelowRe), Figure(calc::kTurbulentFromRe), Figure(calc::kPaPerMmWater));
+    if (series) {
+      record.method << Say(lang::Word("MethodPipeSeries")).arg(RSerie->Text());
+      for (int col = 0; col < RSerieGrid->ColCount(); ++col) record.table.headings << RSerieGrid->Cell(col, 0);
+    }
     if (search) {
       const double tolerance = calc::PipeSearchRules(calc::SearchCriterion::PressureDrop).tolerance;
       record.method << Say(lang::Word("MethodSearch")).arg(Figure(tolerance));
@@ -399,4 +666,40 @@ TabDescription TForm1::PipeDescription() {
   };
   d.calculate = [this] { SpeedButton3Click(); };
   return d;
+}
+
+void TForm1::FillSeriesRows(RecordTable& table, const TypedInputs& typed) const {
+  // The marks follow the limits the calculation read, not the fields now.
+  QString limits[2];
+  for (const auto& [name, value] : typed) {
+    if (name == RMaxHast->objectName()) limits[0] = value;
+    if (name == RMaxTryck->objectName()) limits[1] = value;
+  }
+  table.rows.clear();
+  table.over.clear();
+  for (int row = 1; row < RSerieGrid->RowCount(); ++row) {
+    QStringList cells;
+    QList<bool> over;
+    for (int col = 0; col < RSerieGrid->ColCount(); ++col) {
+      cells << RSerieGrid->Cell(col, row);
+      const int limit = col == kVelocity ? 0 : col == kPerMetre ? 1 : -1;
+      over << (limit >= 0 && OverLimitOf(cells.back(), limits[limit]));
+    }
+    table.rows << cells;
+    table.over << over;
+  }
+}
+
+QStringList TForm1::AnnouncedSeriesRow() const {
+  // The chosen row, as the grid's current one, and how many rows it has.
+  QStringList said;
+  const int row = RSerieGrid->Row();
+  if (row > 0 && row < RSerieGrid->RowCount()) {
+    QStringList cells;
+    for (int col = 0; col < RSerieGrid->ColCount(); ++col)
+      cells << RSerieGrid->Cell(col, 0) + ' ' + RSerieGrid->Cell(col, row);
+    said << cells.join(", ");
+  }
+  said << Say(lang::Word("AnnouncedRows")).arg(RSerieGrid->RowCount() - 1);
+  return said;
 }

@@ -5,7 +5,10 @@
 #include "app/mainwindow.h"
 #include "app/widgets/icons.h"
 #include "calc/power.h"
+#include "calc/units.h"
 #include "lang/texts.h"
+
+#include <cmath>
 
 void TForm1::BuildPowerTab() {
   QWidget* p = Effekt;
@@ -44,6 +47,22 @@ void TForm1::BuildPowerTab() {
            EffektFlowEdit->EditLabel(), EffektEdit->EditLabel(), Image2, DeltaT, Label3, SpecHeatKapacitet}) {
     SetTextColour(w, TColor::clMaroon);
   }
+  // Below the strip: the fluid, for a brine with its concentration and mean
+  // temperature, and the formula its density enters.
+  EffektVatskaLabel = Label(p, "EffektVatskaLabel", lang::Swedish("EffektVatskaLabel", lang::kCaption), {2, 96});
+  EffektVatska = FluidList(p, "EffektVatska", {2, 110, 120, 21});
+  EffektKoncentration =
+      Edit(p, "EffektKoncentration", lang::Swedish("EffektKoncentration", lang::kLabel), {126, 110, 57, 21});
+  SetHint(EffektKoncentration, lang::Swedish("EffektKoncentration", lang::kHint));
+  EffektMedeltemp = Edit(p, "EffektMedeltemp", lang::Swedish("EffektMedeltemp", lang::kLabel), {186, 110, 80, 21});
+  EffektFormel = Label(p, "EffektFormel", QString(), {2, 136});
+  EffektVatskaLabel->Names(EffektVatska);
+  for (QWidget* w : std::initializer_list<QWidget*>{EffektVatskaLabel, EffektVatska, EffektKoncentration,
+                                                    EffektKoncentration->EditLabel(), EffektMedeltemp,
+                                                    EffektMedeltemp->EditLabel(), EffektFormel})
+    SetTextColour(w, TColor::clMaroon);
+  FollowFluid(EffektVatska, EffektKoncentration);
+  FollowPowerFluid();
   WirePowerTab();
 }
 
@@ -55,7 +74,40 @@ void TForm1::WirePowerTab() {
   EffektFlowEdit->OnChange = [this] { EffektFlowEditChange(); };
   for (TEdit* field : {DeltaT, SpecHeatKapacitet}) field->OnChange = [field] { field->ColourRequired(); };
   SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
+  EffektVatska->OnChange = [this] { EffektVatskaChange(); };
+  for (TEdit* field : {EffektKoncentration, EffektMedeltemp}) {
+    field->OnChange = [this, field] {
+      field->ColourRequired();
+      EmptyPowerResult();
+    };
+    field->OnExit = [this, field] { field->SetText(DecimalFormat(field->Text())); };
+  }
 }
+
+void TForm1::EffektVatskaChange() {
+  const bool wasBrine = EffektMedeltemp->isEnabled();
+  const bool brine = BrineOf(EffektVatska).has_value();
+  // The heat capacity typed for water comes back with water; a brine's
+  // comes from its table.
+  if (brine && !wasBrine) waterHeatCapacity_ = SpecHeatKapacitet->Text();
+  if (!brine && wasBrine) SpecHeatKapacitet->SetText(waterHeatCapacity_);
+  FollowFluid(EffektVatska, EffektKoncentration);
+  FollowPowerFluid();
+  EmptyPowerResult();
+}
+
+void TForm1::FollowPowerFluid() {
+  const bool brine = BrineOf(EffektVatska).has_value();
+  EffektMedeltemp->setEnabled(brine);
+  EffektMedeltemp->SetColor(brine ? (EffektMedeltemp->Text().isEmpty() ? TColor::clRed : TColor::clWindow)
+                                  : TColor::clBtnFace);
+  // The table gives the heat capacity: it is not typed.
+  SpecHeatKapacitet->SetReadOnly(brine);
+  if (!brine) EffektFormel->SetCaption(QString());
+  EffektFormel->setVisible(brine && !EffektFormel->Caption().isEmpty());
+}
+
+void TForm1::EmptyPowerResult() { (PowerToFlow() ? EffektFlowEdit : EffektEdit)->SetText(QString()); }
 
 void TForm1::FitPowerControls() {
   const int w5 = TextWidth(CalkValRadioGroup->ItemText(0));
@@ -112,8 +164,31 @@ void TForm1::SpeedButton4Click() {
   mark(DeltaT);
   mark(SpecHeatKapacitet);
   mark(PowerToFlow() ? EffektEdit : EffektFlowEdit);
+  const bool brine = BrineOf(EffektVatska).has_value();
+  if (brine) {
+    mark(EffektKoncentration);
+    mark(EffektMedeltemp);
+  }
   for (const TEdit* field : {DeltaT, SpecHeatKapacitet, EffektFlowEdit, EffektEdit})
     if (field->Color() == TColor::clRed) return;
+  if (brine && (EffektKoncentration->Color() == TColor::clRed || EffektMedeltemp->Color() == TColor::clRed)) return;
+  if (!BrinePossible(EffektVatska, EffektKoncentration, EffektMedeltemp, [this] { EmptyPowerResult(); })) return;
+  // A brine's heat capacity from its table at the mean temperature, written
+  // as the user would type it and read from there as typed; its density
+  // to a tenth of a kg/m³, as the tab's line shows it. Water counts a litre
+  // as a kilogram.
+  double kilogramsPerLitre = calc::kWaterKilogramsPerLitre;
+  if (brine) {
+    const double celsius = StrToFloat(DecimalFormat(EffektMedeltemp->Text()));
+    const double percent = StrToFloat(DecimalFormat(EffektKoncentration->Text()));
+    const calc::BrineProperties properties = calc::BrinePropertiesAt(*BrineOf(EffektVatska), percent, celsius);
+    SpecHeatKapacitet->SetText(QString::fromStdString(calc::FormatInt(calc::RoundHalfEven(properties.heatCapacity))));
+    const double density = std::round(properties.density * 10.0) / 10.0;
+    EffektFormel->SetCaption(Say(lang::Word("PowerBrineLine")).arg(FloatToStrF(density, 15, 1)));
+    EffektFormel->adjustSize();
+    EffektFormel->show();
+    kilogramsPerLitre = density / calc::kLitresPerCubicMetre;
+  }
   if (!PowerInputsPossible()) return;
   const calc::FlowUnit flowUnit =
       EnhetFlowRadioGroup->ItemIndex() == 1 ? calc::FlowUnit::LitresPerHour : calc::FlowUnit::LitresPerSecond;
@@ -130,7 +205,7 @@ void TForm1::SpeedButton4Click() {
     try {
       const double cp = StrToFloat(SpecHeatKapacitet->Text());
       const double deltaT = StrToFloat(DeltaT->Text());
-      power = PowerText(calc::PowerFromFlow(flow, flowUnit, cp, deltaT, powerUnit));
+      power = PowerText(calc::PowerFromFlow(flow, flowUnit, cp, deltaT, powerUnit, kilogramsPerLitre));
     } catch (const std::exception&) {
       EffektEdit->SetText(QString());
       throw;
@@ -144,7 +219,8 @@ void TForm1::SpeedButton4Click() {
   const double power = StrToFloat(EffektEdit->Text());
   const double cp = StrToFloat(SpecHeatKapacitet->Text());
   const double deltaT = StrToFloat(DeltaT->Text());
-  EffektFlowEdit->SetText(WaterFlowPerSecondText(calc::FlowFromPower(power, powerUnit, cp, deltaT, flowUnit)));
+  EffektFlowEdit->SetText(
+      WaterFlowPerSecondText(calc::FlowFromPower(power, powerUnit, cp, deltaT, flowUnit, kilogramsPerLitre)));
   CalculationDone();
 }
 
@@ -210,17 +286,32 @@ TabDescription TForm1::PowerDescription() {
   TabDescription d;
   // The direction and the units empty the fields: before them. The units
   // are said by the fields' captions.
+  const bool brine = BrineOf(EffektVatska).has_value();
+  // The fluid's choice empties the result: before the input. A record made
+  // before the brines were offered is of water.
   d.inputs = {Input(CalkValRadioGroup, InputKind::Group),
               Input(EnhetFlowRadioGroup, InputKind::Group).NoLine(),
               Input(EnhetEffektRadioGroup, InputKind::Group).NoLine(),
+              Input(EffektVatska, InputKind::Choice).When(brine).Default("0"),
+              Input(EffektKoncentration).NotNegative().When(brine).Default(QString()),
+              Input(EffektMedeltemp).Temperature().When(brine).Default(QString()),
               Input(EffektFlowEdit).Number().When(input == EffektFlowEdit),
               Input(EffektEdit).Number().When(input == EffektEdit),
               Input(DeltaT).Number(),
               Input(SpecHeatKapacitet).NotNegative()};
   d.results = {Result(result)};
-  d.rest = [this](CalcRecord& record, bool) {
-    record.method << Say(lang::Word("MethodPower")).arg(Figure(calc::kWaterKilogramsPerLitre))
-                  << Say(lang::Word("MethodPowerCooling"));
+  d.rest = [this, brine](CalcRecord& record, bool) {
+    if (brine) {
+      // The density as the tab's line shows it.
+      const QString line = EffektFormel->Caption();
+      const QString density = line.section(QStringLiteral("ρ = "), 1).section(' ', 0, 0);
+      record.method << Say(lang::Word("MethodPowerBrine"))
+                           .arg(EffektVatska->Text(), DecimalFormat(EffektKoncentration->Text()),
+                                DecimalFormat(EffektMedeltemp->Text()), density);
+    } else {
+      record.method << Say(lang::Word("MethodPower")).arg(Figure(calc::kWaterKilogramsPerLitre));
+    }
+    record.method << Say(lang::Word("MethodPowerCooling"));
   };
   d.calculate = [this] { SpeedButton4Click(); };
   return d;

@@ -466,8 +466,8 @@ class WindowTest : public QObject {
     TForm1& f = *program.form;
     program.ClickTab(f.Effekt);
     f.EnhetFlowRadioGroup->SetItemIndex(1);
-    f.SpecHeatKapacitet->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.SpecHeatKapacitet, Qt::Key_Tab);
+    f.EffektVatska->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.EnhetFlowRadioGroup->Button(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->parentWidget(), f.EnhetEffektRadioGroup);
