@@ -120,13 +120,6 @@ std::vector<SizedPipe> SizeOverSeries(float q, const PipeSeries& series, Pipe pi
   return rows;
 }
 
-int FirstWithinLimits(const std::vector<SizedPipe>& rows, double mostVelocity, double mostPerMetre) {
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].fault.empty() && rows[i].friction.v <= mostVelocity && rows[i].friction.r <= mostPerMetre)
-      return static_cast<int>(i);
-  return -1;
-}
-
 std::string PipeSizeName(const PipeSize& size, char separator) {
   std::string name = size.name;
   for (char& c : name)

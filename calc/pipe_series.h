@@ -44,10 +44,6 @@ struct SizedPipe {
 // each row's inner one).
 std::vector<SizedPipe> SizeOverSeries(float q, const PipeSeries& series, Pipe pipe);
 
-// The first row within both limits (velocity in m/s, pressure drop in Pa/m),
-// or -1 when none is.
-int FirstWithinLimits(const std::vector<SizedPipe>& rows, double mostVelocity, double mostPerMetre);
-
 // A row's name as shown: the decimal point of "76.1x2.0" becomes the
 // separator in use.
 std::string PipeSizeName(const PipeSize& size, char separator);

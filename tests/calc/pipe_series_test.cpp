@@ -134,19 +134,4 @@ TEST(PipeSeries, EveryRowAsTheSingleCalculationForItsDiameter) {
   }
 }
 
-TEST(PipeSeries, FirstRowWithinBothLimits) {
-  // Steel, 0.5 l/s of water at 60 °C: the first row within 0.8 m/s and
-  // 100 Pa/m is the first within both, not the first within one.
-  const calc::PipeSeries& steel = calc::AllPipeSeries()[0];
-  const std::vector<calc::SizedPipe> rows = calc::SizeOverSeries(0.5e-3f, steel, {0.0, 0.045, 983.0, 0.4748});
-  const int first = calc::FirstWithinLimits(rows, 0.8, 100.0);
-  ASSERT_GE(first, 1);
-  EXPECT_LE(rows[first].friction.v, 0.8f);
-  EXPECT_LE(rows[first].friction.r, 100.0f);
-  const calc::SizedPipe& before = rows[first - 1];
-  EXPECT_TRUE(before.friction.v > 0.8f || before.friction.r > 100.0f);
-  // Nothing within limits no row meets.
-  EXPECT_EQ(calc::FirstWithinLimits(rows, 0.001, 100.0), -1);
-}
-
 }  // namespace

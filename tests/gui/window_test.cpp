@@ -26,6 +26,8 @@
 #include "app/record.h"
 #include "app/widgets/combobox.h"
 #include "calc/errors.h"
+#include "calc/pipe_series.h"
+#include "calc/units.h"
 #include "lang/texts.h"
 #include "tests/kit/recording_platform.h"
 
@@ -777,6 +779,59 @@ class WindowTest : public QObject {
     QCOMPARE(program.platform.TakeMessages(), QStringList{});
     // The keyboard stayed on the duct tab.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.StringGrid1));
+  }
+
+  // State: a pipe series, a pressure-drop unit and a fluid. Action: ENTER
+  // sizes 0.7 l/s over the series, then each row is chosen. Expected: each
+  // row shows the figures the tab's single calculation gives for the inner
+  // diameter choosing it writes, in the unit chosen, with the grid's
+  // decimals.
+  void every_series_row_is_the_single_calculation_for_its_diameter_data() {
+    QTest::addColumn<int>("series");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("fluid");
+    QTest::addColumn<QString>("temperature");
+    for (int series = 1; series <= static_cast<int>(calc::AllPipeSeries().size()); ++series) {
+      const QString name = QString::fromUtf8(calc::AllPipeSeries()[static_cast<std::size_t>(series - 1)].swedish);
+      QTest::addRow("%s, water at 60 C, Pa/m", qPrintable(name)) << series << 0 << 0 << "60";
+      QTest::addRow("%s, water at 60 C, mmVp/m", qPrintable(name)) << series << 1 << 0 << "60";
+      QTest::addRow("%s, ethanol 28 %% at 0 C, Pa/m", qPrintable(name)) << series << 0 << 3 << "0";
+      QTest::addRow("%s, ethylene glycol 28 %% at -5 C, mmVp/m", qPrintable(name)) << series << 1 << 1 << "-5";
+    }
+  }
+
+  void every_series_row_is_the_single_calculation_for_its_diameter() {
+    QFETCH(int, series);
+    QFETCH(int, unit);
+    QFETCH(int, fluid);
+    QFETCH(QString, temperature);
+    Program program;
+    TForm1& f = *program.form;
+    program.platform.TakeMessages();  // the about box
+    program.ClickTab(f.Rorber);
+    f.RSerie->setCurrentIndex(series);
+    f.RSerieChange();
+    f.EnhetRorDpRadioGroup->SetItemIndex(unit);
+    f.RVatska->setCurrentIndex(fluid);
+    f.RVatskaChange();
+    program.TypeAndLeave(f.RKoncentration, QStringLiteral("28"), f.RTemp);
+    program.TypeAndLeave(f.RTemp, temperature, f.RFlow);
+    program.TypeAndLeave(f.RFlow, QStringLiteral("0.7"), f.RFlow);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+    QCOMPARE(program.platform.TakeMessages(), QStringList{});
+    const int rows = f.RSerieGrid->RowCount() - 1;
+    QCOMPARE(rows, static_cast<int>(calc::AllPipeSeries()[static_cast<std::size_t>(series - 1)].sizes.size()));
+    for (int row = 1; row <= rows; ++row) {
+      const QString where = QStringLiteral("row %1 (%2)").arg(row).arg(f.RSerieGrid->Cell(0, row));
+      f.ChooseSeriesRow(row);
+      QVERIFY2(f.RInvDiam->Text() == f.RSerieGrid->Cell(1, row), qPrintable(where));
+      float r = f.RoerRVaerde(0.7e-3f);
+      if (unit == 1) r = calc::ToSingle(r / calc::kPaPerMmWater);
+      const int decimals = r < 1.0f ? 3 : r < 10.0f ? 2 : 1;
+      QVERIFY2(f.RSerieGrid->Cell(2, row) == f.FloatToStrF(f.GHastighet, 15, 2), qPrintable(where));
+      QVERIFY2(f.RSerieGrid->Cell(3, row) == f.FloatToStrF(r, 15, decimals), qPrintable(where));
+    }
+    QCOMPARE(program.platform.TakeMessages(), QStringList{});
   }
 
   // State: a duct series calculated. Action: its record printed to a PDF
