@@ -108,6 +108,31 @@ void TForm1::AnnounceResults(QWidget* page, const CalcRecord& record) {
 
 CalcRecord TForm1::NoResultRecord(QWidget* page) { return BuildRecord(page, false); }
 
+void TForm1::FillGridRows(RecordTable& table, const TStringGrid* grid, const TypedInputs& typed,
+                          const QList<std::pair<int, const QWidget*>>& limits) const {
+  // The marks follow the limits the calculation read, not the fields now.
+  QHash<int, QString> limitOf;
+  for (const auto& [col, field] : limits)
+    for (const auto& [name, value] : typed)
+      if (name == field->objectName()) limitOf.insert(col, value);
+  table.rows.clear();
+  table.over.clear();
+  for (int row = 1; row < grid->RowCount(); ++row) {
+    QStringList cells;
+    QList<bool> over;
+    bool shown = false;
+    for (int col = 0; col < grid->ColCount(); ++col) {
+      cells << grid->Cell(col, row);
+      const bool figure = std::any_of(limits.begin(), limits.end(), [col](const auto& l) { return l.first == col; });
+      over << (figure && OverLimitOf(cells.back(), limitOf.value(col)));
+      shown = shown || (figure && !cells.back().isEmpty());
+    }
+    if (!shown) continue;
+    table.rows << cells;
+    table.over << over;
+  }
+}
+
 CalcRecord TForm1::ActiveRecord() {
   QWidget* page = PageControl1->ActivePage();
   const auto kept = kept_.constFind(page);

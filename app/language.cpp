@@ -186,6 +186,7 @@ void TForm1::ApplyLanguageRule(int rule, bool danish) {
     }
     case kSeriesHeadingUnit: FollowPipePressureUnit(); break;
     case kChosenItemsShown:
+      for (int item = 0; item < RVatska->count(); ++item) EffektVatska->SetItem(item, RVatska->itemText(item));
       for (TComboBox* list : {RSerie, RVatska, EffektVatska})
         list->SetText(list->itemText(std::max(0, list->currentIndex())));
       break;

@@ -425,6 +425,11 @@ class TForm1 : public QWidget, public ErrorSink {
   void AnnounceResults(QWidget* page, const CalcRecord& record);
   // The record of a tab that shows no result: its inputs as they stand.
   CalcRecord NoResultRecord(QWidget* page);
+  // A result grid's rows that show a figure, each figure marked when it is
+  // over the limit the calculation read for its column (`limits`: a column
+  // and the field of its limit).
+  void FillGridRows(RecordTable& table, const TStringGrid* grid, const TypedInputs& typed,
+                    const QList<std::pair<int, const QWidget*>>& limits) const;
 
   // How deep calculations run inside one another now.
   int calculating_ = 0;
@@ -600,8 +605,6 @@ class TForm1 : public QWidget, public ErrorSink {
   QString PressureDropText(float r) const;
   // The tab's one description of its inputs and results, as the tab stands now.
   TabDescription DuctDescription();
-  // The duct grid's shown rows, marked over the limits the calculation read.
-  void FillDuctRows(RecordTable& table, const TypedInputs& typed) const;
   // The tab's part of Omskalning and KolumnBredd: its controls and its grid's
   // columns fitted to their texts.
   void FitDuctControls();
@@ -755,7 +758,6 @@ class TForm1 : public QWidget, public ErrorSink {
   void SeriesLimitChange();
   QString SeriesPerMetreText(float r) const;
   int FirstSeriesRowWithinLimits() const;
-  void FillSeriesRows(RecordTable& table, const TypedInputs& typed) const;
   QStringList AnnouncedSeriesRow() const;
   // The pressure-drop unit in the series grid's heading and its limit's caption.
   void FollowPipePressureUnit();

@@ -38,7 +38,8 @@ enum Rule {
   kCriterionFigures = 7,     // CO2Kriterium's items get their figures (%1)
   kPipeSeriesNames = 8,      // RSerie's items 1 to 6: the series' names
   kSeriesHeadingUnit = 9,    // RSerieGrid's heading 3 and RMaxTryck: the pressure-drop unit
-  kChosenItemsShown = 10,    // the fluid and series lists show their chosen item
+  kChosenItemsShown = 10,    // EffektVatska takes RVatska's items; the fluid and series
+                             // lists show their chosen item
 };
 
 struct Assignment {
@@ -276,10 +277,6 @@ inline constexpr std::array kTexts = std::to_array<Assignment>({
     {"RSerieGrid", kRule, kSeriesHeadingUnit, 0, nullptr, nullptr},
     {"RSerieGrid", kSpoken, 0, 0, "Rördimensioner, resultat", "Rørdimensioner, resultat"},
     {"EffektVatskaLabel", kCaption, 0, 0, "Vätska", "Væske"},
-    {"EffektVatska", kItem, 0, 0, "Vatten", "Vand"},
-    {"EffektVatska", kItem, 1, 0, "Etylenglykol", "Ethylenglykol"},
-    {"EffektVatska", kItem, 2, 0, "Propylenglykol", nullptr},
-    {"EffektVatska", kItem, 3, 0, "Etanol", "Ethanol"},
     {"EffektKoncentration", kLabel, 0, 0, "Vikt-%", "Vægt-%"},
     {"EffektKoncentration", kSpoken, 0, 0, "Koncentration", nullptr},
     {"EffektKoncentration", kHint, 0, 0, "Frysskyddsmedlets andel av vikten, 0 till 60 %",

@@ -905,7 +905,9 @@ TabDescription TForm1::DuctDescription() {
                // or material chosen since cuts the grid short.
                Result(StringGrid1).NoLine().Shows([this] { return QString::number(StringGrid1->RowCount()); })};
   d.rest = [this](CalcRecord& record, bool) { DuctMethod(record); };
-  d.rows = [this](CalcRecord& record) { FillDuctRows(record.table, record.typed); };
+  d.rows = [this](CalcRecord& record) {
+    FillGridRows(record.table, StringGrid1, record.typed, {{0, MaxMeterPerSek}, {1, MaxPaPerMeter}});
+  };
   d.announced = [this](const CalcRecord& record) { return AnnouncedDuctRow(record); };
   d.calculate = [this] { SpeedButton1Click(); };
   return d;
@@ -961,28 +963,4 @@ QStringList TForm1::AnnouncedDuctRow(const CalcRecord& record) const {
   }
   said << Say(lang::Word("AnnouncedRows")).arg(rows);
   return said;
-}
-
-void TForm1::FillDuctRows(RecordTable& table, const TypedInputs& typed) const {
-  // The marks follow the limits the calculation read, not the fields now.
-  QString limits[2];
-  for (const auto& [name, value] : typed) {
-    if (name == MaxMeterPerSek->objectName()) limits[0] = value;
-    if (name == MaxPaPerMeter->objectName()) limits[1] = value;
-  }
-  table.rows.clear();
-  table.over.clear();
-  for (int row = 1; row < StringGrid1->RowCount(); ++row) {
-    QStringList cells;
-    QList<bool> over;
-    bool shown = false;
-    for (int col = 0; col < StringGrid1->ColCount(); ++col) {
-      cells << StringGrid1->Cell(col, row);
-      over << (col < 2 && OverLimitOf(cells.back(), limits[col]));
-      shown = shown || (col < 2 && !cells.back().isEmpty());
-    }
-    if (!shown) continue;
-    table.rows << cells;
-    table.over << over;
-  }
 }

@@ -81,19 +81,14 @@ bool TForm1::BrinePossible(const TComboBox* list, TEdit* concentration, TEdit* t
                   emptyResults);
       return false;
     case calc::BrineRefusal::Kind::Freezes:
-      RefuseInput(temperature,
-                  Say(lang::Word("BrineFreezes"))
-                      .arg(list->itemText(list->currentIndex()), DecimalFormat(concentration->Text()),
-                           figure(refusal.limit, 1)),
-                  emptyResults);
+    case calc::BrineRefusal::Kind::TooWarm: {
+      const bool frozen = refusal.kind == calc::BrineRefusal::Kind::Freezes;
+      const QString message = Say(frozen ? lang::Word("BrineFreezes") : lang::Word("BrineTooWarm"))
+                                  .arg(list->itemText(list->currentIndex()), DecimalFormat(concentration->Text()),
+                                       figure(refusal.limit, frozen ? 1 : 0));
+      RefuseInput(temperature, message, emptyResults);
       return false;
-    case calc::BrineRefusal::Kind::TooWarm:
-      RefuseInput(temperature,
-                  Say(lang::Word("BrineTooWarm"))
-                      .arg(list->itemText(list->currentIndex()), DecimalFormat(concentration->Text()),
-                           figure(refusal.limit, 0)),
-                  emptyResults);
-      return false;
+    }
   }
   return true;
 }

@@ -645,7 +645,9 @@ TabDescription TForm1::PipeDescription() {
   if (series) {
     // The grid's rows are taken when the record is made.
     d.results << Result(RSerieGrid).NoLine().Shows([this] { return QString::number(RSerieGrid->RowCount()); });
-    d.rows = [this](CalcRecord& record) { FillSeriesRows(record.table, record.typed); };
+    d.rows = [this](CalcRecord& record) {
+      FillGridRows(record.table, RSerieGrid, record.typed, {{kVelocity, RMaxHast}, {kPerMetre, RMaxTryck}});
+    };
     d.announced = [this](const CalcRecord&) { return AnnouncedSeriesRow(); };
   }
   d.rest = [this, search, series, brine](CalcRecord& record, bool) {
@@ -666,28 +668,6 @@ TabDescription TForm1::PipeDescription() {
   };
   d.calculate = [this] { SpeedButton3Click(); };
   return d;
-}
-
-void TForm1::FillSeriesRows(RecordTable& table, const TypedInputs& typed) const {
-  // The marks follow the limits the calculation read, not the fields now.
-  QString limits[2];
-  for (const auto& [name, value] : typed) {
-    if (name == RMaxHast->objectName()) limits[0] = value;
-    if (name == RMaxTryck->objectName()) limits[1] = value;
-  }
-  table.rows.clear();
-  table.over.clear();
-  for (int row = 1; row < RSerieGrid->RowCount(); ++row) {
-    QStringList cells;
-    QList<bool> over;
-    for (int col = 0; col < RSerieGrid->ColCount(); ++col) {
-      cells << RSerieGrid->Cell(col, row);
-      const int limit = col == kVelocity ? 0 : col == kPerMetre ? 1 : -1;
-      over << (limit >= 0 && OverLimitOf(cells.back(), limits[limit]));
-    }
-    table.rows << cells;
-    table.over << over;
-  }
 }
 
 QStringList TForm1::AnnouncedSeriesRow() const {

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "calc/brine.h"
 #include "calc/co2.h"
 #include "calc/duct.h"
 #include "calc/duct_run.h"
@@ -23,6 +24,7 @@
 #include "calc/flow_search.h"
 #include "calc/numtext.h"
 #include "calc/pipe.h"
+#include "calc/pipe_series.h"
 #include "calc/power.h"
 #include "calc/valve.h"
 
@@ -164,6 +166,51 @@ void Water(Inputs& in) {
       }
 }
 
+// The brines as the tabs show them (the viscosity cut to six characters, the
+// density and heat capacity whole, the freezing point to a tenth), and every
+// pipe series sized for water and a brine.
+void Brines(Inputs& in) {
+  for (const calc::Brine brine : {calc::Brine::EthyleneGlycol, calc::Brine::PropyleneGlycol, calc::Brine::Ethanol})
+    for (int percent = -2; percent <= 62; percent += 2)
+      for (int quarter = -160; quarter <= 420; quarter += 5) {
+        const double celsius = quarter / 4.0;
+        Line("brine", [&] {
+          const calc::BrineRefusal refusal = calc::RefuseBrine(brine, percent, celsius);
+          std::string figures =
+              std::to_string(static_cast<int>(refusal.kind)) + " " + calc::FormatFixed(refusal.limit, 15, 1, kPoint);
+          if (refusal.kind != calc::BrineRefusal::Kind::None) return figures;
+          const calc::BrineProperties p = calc::BrinePropertiesAt(brine, percent, celsius);
+          return figures + " " + calc::FormatGeneral(p.kinematic * 1.0e6, kPoint).substr(0, 6) + " " +
+                 std::to_string(calc::RoundHalfEven(p.density)) + " " +
+                 std::to_string(calc::RoundHalfEven(p.heatCapacity));
+        });
+      }
+  for (const calc::PipeSeries& series : calc::AllPipeSeries())
+    for (const double density : {983.0, 967.0})
+      for (int i = 0; i < 30; ++i) {
+        const calc::Pipe pipe{0.0, series.roughness, density, density > 980.0 ? 0.4748 : 6.7108};
+        const float q = static_cast<float>(i < 15 ? (i + 1) * 0.0001 : in.Spread(-14, -4));
+        Line("pipe-series", [&] {
+          std::string figures;
+          for (const calc::SizedPipe& row : calc::SizeOverSeries(q, series, pipe))
+            figures += row.fault.empty() ? Bits(row.friction.r) + "/" + Bits(row.friction.v) + " " : row.fault + " ";
+          return figures;
+        });
+      }
+  for (int i = 0; i < 2000; ++i) {
+    const double flow = in.Unit() * 50;
+    const double density = 950.0 + (i % 200) * 0.5;
+    Line("brine-power", [&] {
+      return std::to_string(
+                 std::get<std::int64_t>(calc::PowerFromFlow(flow, calc::FlowUnit::LitresPerSecond, 3600 + i % 600,
+                                                            3 + i % 9, calc::PowerUnit::Watt, density / 1000.0))) +
+             " " +
+             Bits(std::get<float>(calc::FlowFromPower(flow * 1000, calc::PowerUnit::Watt, 3600 + i % 600, 3 + i % 9,
+                                                      calc::FlowUnit::LitresPerSecond, density / 1000.0)));
+    });
+  }
+}
+
 void Valves(Inputs& in) {
   for (int i = 0; i < 40000; ++i) {
     const float q = static_cast<float>(i % 2 ? in.Spread(-4, 12) : (i % 1000 + 1) * 0.1);
@@ -280,6 +327,7 @@ int main() {
   Inputs in;
   Ducts(in);
   Water(in);
+  Brines(in);
   Valves(in);
   Powers(in);
   Rooms(in);
