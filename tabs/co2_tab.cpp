@@ -77,7 +77,7 @@ void TForm1::BuildCO2Tab() {
   FillCriterionFigures();
   CO2Kriterium->SetText(CO2Kriterium->itemText(0));
   // A list to choose from, not a text to type.
-  CO2Kriterium->lineEdit()->setReadOnly(true);
+  CO2Kriterium->SetChoiceOnly();
   KeepHint(CO2Kriterium, lang::Swedish("CO2Kriterium", lang::kHint));
   VistelseTid = Edit(p, "VistelseTid", lang::Swedish("VistelseTid", lang::kLabel), {2, 272, 55, 21});
   SetHint(VistelseTid, lang::Swedish("VistelseTid", lang::kHint));

@@ -23,7 +23,7 @@ TComboBox* TForm1::FluidList(QWidget* page, const QString& name, const QRect& bo
                   lang::Swedish("RVatska", lang::kItem, 2), lang::Swedish("RVatska", lang::kItem, 3)});
   list->SetText(list->itemText(0));
   // Chosen from the list, never typed.
-  list->lineEdit()->setReadOnly(true);
+  list->SetChoiceOnly();
   return list;
 }
 

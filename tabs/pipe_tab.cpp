@@ -72,7 +72,7 @@ void TForm1::BuildPipeTab() {
   for (const calc::PipeSeries& each : calc::AllPipeSeries()) series << QString::fromUtf8(each.swedish);
   RSerie->SetItems(series);
   RSerie->SetText(RSerie->itemText(0));
-  RSerie->lineEdit()->setReadOnly(true);
+  RSerie->SetChoiceOnly();
   RMaxHast = Edit(p, "RMaxHast", lang::Swedish("RMaxHast", lang::kLabel), {4, 150, 57, 21});
   RMaxTryck = Edit(p, "RMaxTryck", Say(lang::Word("LimitCaption")).arg("Pa/m"), {64, 150, 57, 21});
   RVatskaLabel = Label(p, "RVatskaLabel", lang::Swedish("RVatskaLabel", lang::kCaption), {4, 176});

@@ -2,6 +2,7 @@
 
 #include "app/widgets/edit.h"
 
+#include <QAccessible>
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -79,6 +80,23 @@ void TComboBox::SetDropDown(bool dropDown) {
   if (!dropDown) setCompleter(nullptr);
   // A plain text box shows no drop-down arrow.
   setStyleSheet(dropDown ? QString() : QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
+}
+
+void TComboBox::SetChoiceOnly() {
+  const int chosen = currentIndex();
+  setEditable(false);
+  completes_ = false;
+  setCurrentIndex(chosen);
+  // The box is its own one-line text: a new item replaces it, as a screen
+  // reader hears a text replaced in the field it is in.
+  shownBefore_ = currentText();
+  connect(this, &QComboBox::currentTextChanged, this, [this](const QString& shown) {
+    if (QAccessible::isActive()) {
+      QAccessibleTextInsertEvent chosen(this, 0, shown);
+      QAccessible::updateAccessibility(&chosen);
+    }
+    shownBefore_ = shown;
+  });
 }
 
 void TComboBox::SetCompletes(bool completes) {

@@ -28,6 +28,10 @@ class TComboBox : public QComboBox {
   void SetCompletes(bool completes);
   // true: a drop-down list that completes typed text; false: a plain text box.
   void SetDropDown(bool dropDown);
+  // A list the user chooses from and never types into: no text field, so a
+  // screen reader hears each item the arrow keys choose as the box's own
+  // value, the first one too.
+  void SetChoiceOnly();
 
   TColor Color() const { return Background(this); }
   void SetColor(TColor colour) { SetBackground(this, colour); }
@@ -48,4 +52,6 @@ class TComboBox : public QComboBox {
   bool dropDown_ = true;
   bool completes_ = true;
   int pickedIndex_ = -1;
+  // A list to choose from only: the item it showed before the last change.
+  QString shownBefore_;
 };

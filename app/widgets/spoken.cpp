@@ -118,6 +118,13 @@ class ComboBoxInterface : public QAccessibleWidget, public OneLineText {
   QRect characterRect(int) const override { return rect(); }
   int offsetAtPoint(const QPoint&) const override { return 0; }
   QString Shown() const override { return Combo()->currentText(); }
+  // A list's item stands whole, as chosen: a screen reader says the item an
+  // arrow key puts in its place (a text replaced by a chosen one).
+  int selectionCount() const override { return ShowsItemOnly() && !Shown().isEmpty() ? 1 : 0; }
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = selectionCount() == 1 ? static_cast<int>(Shown().size()) : 0;
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return Combo()->currentText();

@@ -21,7 +21,7 @@ import threading
 import time
 import tty
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
 
 failures = []
 
@@ -228,6 +228,30 @@ def run_checks(orca):
             break
     hears("the pipe's flow field", said, "Flöde l/s text.")
 
+    # Sized over a series: the list and the item each arrow chooses, the
+    # chosen row after ENTER, the rows with their marks, and a row chosen
+    # with Enter.
+    heard(orca, "shift+Tab", "shift+Tab", "shift+Tab", "type:60", "Tab", "Tab", "Tab", "type:0.5")
+    said = heard(orca, "Tab", "Tab", "Tab", "Tab", "Tab")
+    hears("the series list", said, "Rörserie combo box.", "Ingen serie.")
+    said = heard(orca, "Down")
+    hears("the first arrow in the list", said, "Stålrör medelsvår")
+    said = heard(orca, "Down")
+    hears("the next arrow in the list", said, "Tunnväggigt stålrör (press)")
+    heard(orca, "Up", "Tab", "type:0.8", "Tab", "type:100")
+    said = heard(orca, "Return")
+    hears("the series sized", said,
+          "notification Resultat: Hast m/s: 0.491; Tryckfall Pa/m: 84.7; "
+          "Dimension DN32, Inv.ø mm 36.0, m/s 0.49, Pa/m 84.7; 12 rader.")
+    said = heard(orca, "Tab", "Tab")
+    hears("the series grid", said, "Rördimensioner, resultat.", "table with 12 rows 4 columns", "DN32.")
+    said = heard(orca, "Up")
+    hears("a row over the limits", said, "DN25.", "0.85, över gränsen.", "338.4, över gränsen.")
+    said = heard(orca, "Return")
+    hears("the row chosen", said,
+          "notification Resultat: Hast m/s: 0.854; Tryckfall Pa/m: 338.4; "
+          "Dimension DN25, Inv.ø mm 27.3, m/s 0.85, Pa/m 338.4; 12 rader.")
+
     # The CO2 tab: the chosen rate heard as chosen; back from the table, the
     # chart with what it shows, and the criterion list with its value.
     said = heard(orca, "ctrl+Tab")
@@ -236,8 +260,8 @@ def run_checks(orca):
     hears("the chart", said, "CO2-kurva chart.", "Ingen kurva ritad.")
     said = heard(orca, "shift+Tab", "shift+Tab")
     hears("the criterion list", said, "Kriterium för högsta halt combo box.", "Eget värde.")
-    said = heard(orca, "Down", "Down")
-    hears("another criterion chosen", said, "Kategori I (ute + 550)")
+    said = heard(orca, "Down")
+    hears("another criterion chosen", said, "1000 ppm")
 
     # The duct tab: a sizing of 14 rows, then Tab through the insulation to
     # the table, which still holds them; a whole value heard ("20", not "2").
