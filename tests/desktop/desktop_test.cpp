@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -888,6 +889,67 @@ class DesktopTest : public QObject {
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
     QVERIFY(ClientSize(&f).height() > 95);
     QCOMPARE(desktop.answerer.seen.size(), 1);
+  }
+
+  // State: the pipe tab in the start strip. Action, with real keys and
+  // clicks: Tab to the series list, Down chooses steel, the limits typed,
+  // ENTER; a click on another row; then ethanol 28 % at -20 °C and ENTER.
+  // Expected: the window grows to show the list and the grid; no box for
+  // the sizing, DN32 chosen, then the clicked row; one message box above the
+  // main window for the frozen brine, and the fields as they were.
+  void pipe_series_and_a_frozen_brine_on_the_desktop() {
+    Desktop desktop;
+    TForm1& f = *desktop.form;
+    ClickTab(f, f.Rorber);
+    Desktop::Settle();
+    TypeInto(f.RTemp, "60");
+    TypeInto(f.RFlow, "0.5");
+    // RFlow, RHast, RvardeRoer, the two unit groups, then the series list.
+    for (int press = 0; press < 5; ++press) Xdo({"key", "Tab"});
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.RSerie));
+    const int listBottom = f.RSerie->mapTo(&f, QPoint(0, f.RSerie->height())).y();
+    QVERIFY(listBottom <= ClientSize(&f).height());
+    Xdo({"key", "Down"});
+    QCOMPARE(f.RSerie->Text(), QString::fromUtf8("Stålrör medelsvår"));
+    QCOMPARE(f.RYtrahet->Text(), QStringLiteral("0.045"));
+    Xdo({"key", "Tab"});
+    Xdo({"type", "--delay", "20", "0.8"});
+    Xdo({"key", "Tab"});
+    Xdo({"type", "--delay", "20", "100"});
+    Xdo({"key", "Return"});
+    Desktop::Settle();
+    QCOMPARE(desktop.answerer.seen.size(), 1);
+    QCOMPARE(f.RSerieGrid->Row(), 5);
+    QCOMPARE(f.RInvDiam->Text(), QStringLiteral("36.0"));
+    // The user makes the window taller and clicks DN40.
+    Xdo({"windowsize", QString::number(f.winId()), "600", "350"});
+    QVERIFY(QTest::qWaitFor([&] { return ClientSize(&f).height() >= 300; }, 3000));
+    ClickOn(f.RSerieGrid->viewport(), f.RSerieGrid->CellRect(1, 6).center());
+    Desktop::Settle();
+    QCOMPARE(f.RInvDiam->Text(), QStringLiteral("41.9"));
+    QCOMPARE(f.RvardeRoer->Text(), QStringLiteral("40.0"));
+    if (const QString folder = qEnvironmentVariable("PLUVIK_SHOTS"); !folder.isEmpty())
+      QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath("pipe-series.png"));
+
+    // Ethanol 28 % below its freezing point: one box, nothing else changes.
+    ClickOn(f.RVatska);
+    Desktop::Settle();
+    for (int press = 0; press < 3; ++press) Xdo({"key", "Down"});
+    Xdo({"key", "Return"});
+    Desktop::Settle();
+    QCOMPARE(f.RVatska->Text(), QStringLiteral("Etanol"));
+    TypeInto(f.RKoncentration, "28");
+    TypeInto(f.RTemp, "-20");
+    Desktop::Settle();
+    const QStringList before = desktop.FieldTexts(f.Rorber);
+    const QSize size = ClientSize(&f);
+    QVERIFY(desktop.PressAndAnswer("Return", 1));
+    QCOMPARE(desktop.answerer.seen.size(), 2);
+    QCOMPARE(desktop.answerer.seen[1].kind, QStringLiteral("message box"));
+    QCOMPARE(desktop.answerer.seen[1].text, QString::fromUtf8("Etanol 28 % fryser vid −18.2 °C"));
+    QVERIFY(desktop.answerer.seen[1].aboveMain);
+    QCOMPARE(desktop.FieldTexts(f.Rorber), before);
+    QCOMPARE(ClientSize(&f), size);
   }
 
   // Action: Ctrl+PageUp from the duct tab, then Ctrl+Tab, as real keys.
