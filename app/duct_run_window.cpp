@@ -386,7 +386,7 @@ void TStracka::Recompute() {
     StrackaGrid->SetCell(kFriction, r, f ? Num(f->friction) : QString());
     StrackaGrid->SetCell(kLocal, r, f ? Num(f->local) : QString());
     StrackaGrid->SetCell(kSection, r, f ? Num(f->section) : QString());
-    StrackaGrid->SetCell(kFromFan, r, f ? Num(f->fromFan) : QString());
+    StrackaGrid->SetCell(kFromFan, r, f ? Num(f->fromSource) : QString());
     StrackaGrid->SetCell(kThrottle, r, f && f->throttle ? Num(*f->throttle) : QString());
   }
   indexRun_.clear();

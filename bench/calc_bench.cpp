@@ -9,6 +9,7 @@
 #include "calc/duct.h"
 #include "calc/duct_run.h"
 #include "calc/flow_search.h"
+#include "calc/heating_circuit.h"
 #include "calc/numtext.h"
 #include "calc/pipe.h"
 #include "calc/pipe_series.h"
@@ -191,3 +192,28 @@ void PipeSeriesOf12Rows(benchmark::State& state) {
   }
 }
 BENCHMARK(PipeSeriesOf12Rows)->Unit(benchmark::kMicrosecond);
+
+// A heating circuit of 500 sections worked out again after an edit: a
+// binary tree of steel pipes from the pump, a radiator of 500 to 2000 W at
+// every section no other continues, the flows summed up the tree.
+void HeatingCircuitOf500Sections(benchmark::State& state) {
+  std::vector<calc::CircuitSection> sections;
+  for (int i = 1; i <= 500; ++i) {
+    calc::CircuitSection s;
+    s.name = std::to_string(i);
+    s.from = i == 1 ? "" : std::to_string(i / 2);
+    s.pipe = calc::Pipe{i < 64 ? 42.0 : 15.0, 0.045, 983.0, 0.4748};
+    s.length = 1.0 + i % 7;
+    s.zeta = 0.5 * (i % 4);
+    if (2 * i > 500) {
+      s.load = 500.0 + (i * 37) % 1500;
+      s.component = 3000.0;
+    }
+    sections.push_back(s);
+  }
+  for (auto _ : state) {
+    sections[250].length += 0.001;  // the edit
+    benchmark::DoNotOptimize(calc::SumCircuit(sections, 20.0));
+  }
+}
+BENCHMARK(HeatingCircuitOf500Sections)->Unit(benchmark::kMicrosecond);

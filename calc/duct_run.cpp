@@ -13,13 +13,57 @@ RunSums Fault(RunFault fault, std::size_t at) {
   return sums;
 }
 
-constexpr std::size_t kFan = static_cast<std::size_t>(-1);
-
 }  // namespace
+
+RunTree PlanRun(const std::vector<std::string>& names, const std::vector<std::string>& froms) {
+  const std::size_t count = names.size();
+  RunTree tree;
+  const auto fault = [&tree](RunFault kind, std::size_t at) {
+    tree.fault = kind;
+    tree.faultAt = at;
+    return tree;
+  };
+  std::unordered_map<std::string, std::size_t> byName;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!byName.emplace(names[i], i).second) return fault(RunFault::SameName, i);
+  tree.parent.assign(count, kSource);
+  tree.continued.assign(count, false);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (froms[i].empty()) continue;
+    const auto found = byName.find(froms[i]);
+    if (found == byName.end()) return fault(RunFault::UnknownFrom, i);
+    tree.parent[i] = found->second;
+    tree.continued[found->second] = true;
+  }
+  // Each path walked up to a section already placed; a walk that meets
+  // itself is a loop.
+  tree.order.reserve(count);
+  std::vector<int> state(count, 0);  // 0 not placed, 1 on the walk, 2 placed
+  std::vector<std::size_t> walk;
+  for (std::size_t start = 0; start < count; ++start) {
+    walk.clear();
+    std::size_t at = start;
+    while (at != kSource && state[at] == 0) {
+      state[at] = 1;
+      walk.push_back(at);
+      at = tree.parent[at];
+    }
+    if (at != kSource && state[at] == 1) return fault(RunFault::Loop, at);
+    for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+      tree.order.push_back(*it);
+      state[*it] = 2;
+    }
+  }
+  return tree;
+}
 
 RunSums SumRun(const std::vector<RunSection>& sections) {
   const std::size_t count = sections.size();
   if (count > kMostRunSections) return Fault(RunFault::TooMany, kMostRunSections);
+  std::vector<std::string> names;
+  std::vector<std::string> froms;
+  names.reserve(count);
+  froms.reserve(count);
   std::unordered_map<std::string, std::size_t> byName;
   for (std::size_t i = 0; i < count; ++i) {
     const RunSection& section = sections[i];
@@ -27,16 +71,11 @@ RunSums SumRun(const std::vector<RunSection>& sections) {
     // "Not below 0" also refuses a length or sum that is no number.
     if (!(section.length >= 0)) return Fault(RunFault::NegativeLength, i);
     if (!(section.zeta >= 0)) return Fault(RunFault::NegativeZeta, i);
+    names.push_back(section.name);
+    froms.push_back(section.from);
   }
-  std::vector<std::size_t> parent(count, kFan);
-  std::vector<bool> continued(count, false);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (sections[i].from.empty()) continue;
-    const auto found = byName.find(sections[i].from);
-    if (found == byName.end()) return Fault(RunFault::UnknownFrom, i);
-    parent[i] = found->second;
-    continued[found->second] = true;
-  }
+  const RunTree tree = PlanRun(names, froms);
+  if (tree.fault != RunFault::None) return Fault(tree.fault, tree.faultAt);
 
   RunSums sums;
   sums.figures.resize(count);
@@ -45,38 +84,25 @@ RunSums SumRun(const std::vector<RunSection>& sections) {
     RunFigures& f = sums.figures[i];
     f.friction = s.r * s.length;
     f.local = s.zeta * s.rho * s.v * s.v / 2.0;
-    f.section = f.friction + f.local;
+    f.fixed = s.fixed;
+    f.section = f.friction + f.local + f.fixed;
   }
-  // The totals from the fan, each path walked up to a section already
-  // summed; a walk that meets itself is a loop.
-  std::vector<int> state(count, 0);  // 0 not summed, 1 on the walk, 2 summed
-  std::vector<std::size_t> walk;
-  for (std::size_t start = 0; start < count; ++start) {
-    walk.clear();
-    std::size_t at = start;
-    while (at != kFan && state[at] == 0) {
-      state[at] = 1;
-      walk.push_back(at);
-      at = parent[at];
-    }
-    if (at != kFan && state[at] == 1) return Fault(RunFault::Loop, at);
-    double above = at == kFan ? 0.0 : sums.figures[at].fromFan;
-    for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
-      above += sums.figures[*it].section;
-      sums.figures[*it].fromFan = above;
-      state[*it] = 2;
-    }
+  // The totals from the source, each section after the one it continues.
+  for (const std::size_t i : tree.order) {
+    const std::size_t parent = tree.parent[i];
+    sums.figures[i].fromSource = (parent == kSource ? 0.0 : sums.figures[parent].fromSource) + sums.figures[i].section;
   }
   // The index run ends at the outlet with the largest total (the first of
   // equal ones); every outlet throttles the rest.
-  std::size_t index = kFan;
+  std::size_t index = kSource;
   for (std::size_t i = 0; i < count; ++i)
-    if (!continued[i] && (index == kFan || sums.figures[i].fromFan > sums.figures[index].fromFan)) index = i;
-  if (index == kFan) return sums;
-  sums.indexTotal = sums.figures[index].fromFan;
+    if (!tree.continued[i] && (index == kSource || sums.figures[i].fromSource > sums.figures[index].fromSource))
+      index = i;
+  if (index == kSource) return sums;
+  sums.indexTotal = sums.figures[index].fromSource;
   for (std::size_t i = 0; i < count; ++i)
-    if (!continued[i]) sums.figures[i].throttle = sums.indexTotal - sums.figures[i].fromFan;
-  for (std::size_t at = index; at != kFan; at = parent[at]) sums.indexRun.insert(sums.indexRun.begin(), at);
+    if (!tree.continued[i]) sums.figures[i].throttle = sums.indexTotal - sums.figures[i].fromSource;
+  for (std::size_t at = index; at != kSource; at = tree.parent[at]) sums.indexRun.insert(sums.indexRun.begin(), at);
   return sums;
 }
 

@@ -1,9 +1,12 @@
-// A duct run: the sections of a ventilation system from the fan to its
-// outlets, each continuing the section it names (none: right after the fan),
-// so the run is a tree. Each section's pressure drop is its friction over its
-// length plus its local losses; summed along the path from the fan, the
-// largest total at an outlet is the index run, which sets the fan's pressure,
-// and every other outlet throttles away what it lacks of it.
+// A run: the sections of a ventilation system from the fan to its outlets,
+// or of a heating circuit from the pump to its radiators, each continuing the
+// section it names (none: right after the source), so the run is a tree.
+// Each section's pressure drop is its friction over its length, its local
+// losses and a fixed drop of its own (a radiator, a coil); summed along the
+// path from the source, the largest total at an outlet is the index run,
+// which sets the fan's pressure or the pump's head, and every other outlet
+// throttles away what it lacks of it. Air and water differ only in how a
+// section's velocity and friction are worked out.
 #pragma once
 
 #include <cstddef>
@@ -18,21 +21,23 @@ inline constexpr std::size_t kMostRunSections = 500;
 
 struct RunSection {
   std::string name;
-  std::string from;   // the section it continues; empty: the first after the fan
+  std::string from;   // the section it continues; empty: the first after the source
   double length = 0;  // m
   double zeta = 0;    // the sum of its local loss coefficients
-  // The duct model's figures for the section's flow, dimension, material,
-  // insulation and temperature.
-  double v = 0;    // m/s
-  double r = 0;    // Pa/m
-  double rho = 0;  // kg/m3
+  // The duct model's (or the pipe's) figures for the section's flow,
+  // dimension and fluid.
+  double v = 0;      // m/s
+  double r = 0;      // Pa/m
+  double rho = 0;    // kg/m3
+  double fixed = 0;  // a fixed pressure drop of its own, Pa
 };
 
 struct RunFigures {
   double friction = 0;             // R x length, Pa
   double local = 0;                // zeta x rho v^2 / 2, Pa
-  double section = 0;              // the two summed
-  double fromFan = 0;              // the sections summed along the path from the fan
+  double fixed = 0;                // the section's fixed drop, Pa
+  double section = 0;              // the three summed
+  double fromSource = 0;           // the sections summed along the path from the fan or pump
   std::optional<double> throttle;  // at an outlet: the index run's total less this path's
 };
 
@@ -45,6 +50,19 @@ enum class RunFault {
   NegativeLength,
   NegativeZeta,
 };
+
+// The tree of a run: the section each continues (kSource: none), whether
+// any section continues it, and an order in which every section comes after
+// the one it continues; or the first fault of its names.
+inline constexpr std::size_t kSource = static_cast<std::size_t>(-1);
+struct RunTree {
+  RunFault fault = RunFault::None;
+  std::size_t faultAt = 0;
+  std::vector<std::size_t> parent;
+  std::vector<bool> continued;
+  std::vector<std::size_t> order;
+};
+RunTree PlanRun(const std::vector<std::string>& names, const std::vector<std::string>& froms);
 
 struct RunSums {
   RunFault fault = RunFault::None;

@@ -14,6 +14,7 @@ inline constexpr double kCubicMetresPerHourPerLitrePerSecond = 3.6;
 // 1 m3/s is 3 600 000 l/h.
 inline constexpr double kLitresPerHourPerCubicMetrePerSecond = 3600000.0;
 inline constexpr double kPascalsPerBar = 100000.0;
+inline constexpr double kPascalsPerKiloPascal = 1000.0;
 inline constexpr double kKiloPascalsPerBar = 100.0;
 inline constexpr double kMmWaterPerBar = 10000.0;
 

@@ -22,6 +22,7 @@
 #include "calc/duct_series.h"
 #include "calc/errors.h"
 #include "calc/flow_search.h"
+#include "calc/heating_circuit.h"
 #include "calc/numtext.h"
 #include "calc/pipe.h"
 #include "calc/pipe_series.h"
@@ -266,7 +267,35 @@ void Runs(Inputs& in) {
       const calc::RunSums sums = calc::SumRun(sections);
       std::string figures = Bits(sums.indexTotal);
       for (const calc::RunFigures& f : sums.figures)
-        figures += " " + Bits(f.fromFan) + (f.throttle ? "/" + Bits(*f.throttle) : "");
+        figures += " " + Bits(f.fromSource) + (f.throttle ? "/" + Bits(*f.throttle) : "");
+      return figures;
+    });
+  }
+}
+
+// Heating circuits of up to 60 sections: flows from loads summed up the
+// tree, the pipes, the pump head, every throttling and kv.
+void Circuits(Inputs& in) {
+  for (int circuit = 0; circuit < 200; ++circuit) {
+    std::vector<calc::CircuitSection> sections;
+    const int count = 1 + circuit % 60;
+    for (int i = 0; i < count; ++i) {
+      calc::CircuitSection s;
+      s.name = std::to_string(i);
+      s.from = i == 0 ? "" : std::to_string(in.Next() % i);
+      s.pipe = calc::Pipe{10.0 + in.Unit() * 40, 0.045, 983.0, 0.4748};
+      s.load = 200.0 + in.Unit() * 3000;
+      s.length = in.Unit() * 12;
+      s.zeta = in.Unit() * 4;
+      s.component = in.Unit() * 5000;
+      sections.push_back(s);
+    }
+    Line("heating-circuit", [&] {
+      const calc::CircuitSums sums = calc::SumCircuit(sections, 20.0);
+      std::string figures = Bits(sums.indexTotal) + " " + Bits(sums.pumpFlow);
+      for (const calc::CircuitFigures& f : sums.figures)
+        figures +=
+            " " + Bits(f.flow) + "/" + Bits(f.r) + "/" + Bits(f.sums.fromSource) + (f.kv ? "/" + Bits(*f.kv) : "");
       return figures;
     });
   }
@@ -332,6 +361,7 @@ int main() {
   Powers(in);
   Rooms(in);
   Runs(in);
+  Circuits(in);
   NumberTexts(in);
   return 0;
 }

@@ -35,7 +35,7 @@ TEST(DuctRun, SectionFiguresAreFrictionAndLocalLosses) {
   EXPECT_DOUBLE_EQ(sums.figures[0].friction, 18.0);
   EXPECT_DOUBLE_EQ(sums.figures[0].local, 12.0);
   EXPECT_DOUBLE_EQ(sums.figures[0].section, 30.0);
-  EXPECT_DOUBLE_EQ(sums.figures[0].fromFan, 30.0);
+  EXPECT_DOUBLE_EQ(sums.figures[0].fromSource, 30.0);
   EXPECT_EQ(sums.indexRun, std::vector<std::size_t>{0});
   ASSERT_TRUE(sums.figures[0].throttle);
   EXPECT_DOUBLE_EQ(*sums.figures[0].throttle, 0.0);
@@ -45,7 +45,7 @@ TEST(DuctRun, TreesSumAlongTheirPathsToTheIndexRun) {
   struct Row {
     const char* tree;
     std::vector<RunSection> sections;
-    std::vector<double> fromFan;
+    std::vector<double> fromSource;
     std::vector<double> throttle;  // -1: no outlet
     std::vector<std::size_t> indexRun;
   };
@@ -82,7 +82,7 @@ TEST(DuctRun, TreesSumAlongTheirPathsToTheIndexRun) {
     ASSERT_EQ(sums.fault, RunFault::None);
     for (std::size_t i = 0; i < row.sections.size(); ++i) {
       SCOPED_TRACE("section " + row.sections[i].name);
-      EXPECT_DOUBLE_EQ(sums.figures[i].fromFan, row.fromFan[i]);
+      EXPECT_DOUBLE_EQ(sums.figures[i].fromSource, row.fromSource[i]);
       if (row.throttle[i] < 0) {
         EXPECT_FALSE(sums.figures[i].throttle);
       } else {
@@ -151,14 +151,14 @@ TEST(DuctRun, FiveHundredSectionsSumAsTheirPathsDo) {
     double path = 0;
     for (int at = i; at >= 1; at /= 2) path += own(at);
     const std::size_t listed = static_cast<std::size_t>(500 - i);
-    EXPECT_NEAR(sums.figures[listed].fromFan, path, 1e-9) << "section " << i;
+    EXPECT_NEAR(sums.figures[listed].fromSource, path, 1e-9) << "section " << i;
     const bool outlet = 2 * i > 500;
     EXPECT_EQ(sums.figures[listed].throttle.has_value(), outlet) << "section " << i;
     if (outlet) largest = std::max(largest, path);
   }
   EXPECT_NEAR(sums.indexTotal, largest, 1e-9);
   EXPECT_EQ(sums.indexRun.size(), 9u);  // 1, then 8 halvings down to an outlet above 256
-  EXPECT_EQ(sums.figures[sums.indexRun.front()].fromFan, sums.figures[sums.indexRun.front()].section);
+  EXPECT_EQ(sums.figures[sums.indexRun.front()].fromSource, sums.figures[sums.indexRun.front()].section);
 }
 
 }  // namespace
