@@ -1,24 +1,13 @@
 #include "app/duct_run_window.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
-#include <QSaveFile>
 #include <QSet>
-#include <QTimer>
-#include <QVBoxLayout>
-#include <QWindow>
 #include <cmath>
 #include <optional>
 
 #include "app/mainwindow.h"
-#include "app/platform.h"
 #include "app/record_file.h"
-#include "app/widgets/spoken.h"
 #include "app/widgets/stringgrid.h"
 #include "calc/duct_run.h"
 #include "calc/errors.h"
@@ -86,69 +75,15 @@ std::optional<QHash<QString, float>> JointsOf(const QString& text) {
   return joints;
 }
 
-// A cell for a spreadsheet: quoted where it holds the separator, a quote or
-// a line break.
-QString CsvCell(const QString& text) {
-  if (!text.contains(';') && !text.contains('"') && !text.contains('\n') && !text.contains('\r')) return text;
-  QString quoted = text;
-  quoted.replace('"', QStringLiteral("\"\""));
-  return '"' + quoted + '"';
-}
-
 }  // namespace
 
-TStracka::TStracka(TForm1& form) : QDialog(&form), form_(form) {
-  setObjectName(QStringLiteral("Stracka"));
-  // Above the main window, which stays on top, and opened beside it without
-  // taking the keyboard from the duct tab.
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  setAttribute(Qt::WA_ShowWithoutActivating);
-  setSizeGripEnabled(true);
-  StrackaGrid = new TStringGrid(this, QStringLiteral("StrackaGrid"), kCols, 1);
-  StrackaGrid->SetOptions(TGridOptions{true, false});
-  StrackaGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  StrackaGrid->CanEdit = [](int col, int row) { return row >= 1 && col <= kZeta; };
-  StrackaGrid->OnSetEditText = [this](int col, int row, const QString& text) { Edited(col, row, text); };
-  StrackaGrid->OnDrawCell = [this](int col, int row, const QRect& rect, TGridCanvas& canvas) {
-    DrawCell(col, row, rect, canvas);
-  };
-  // A finished edit is said to screen readers, not every key of it; said
-  // once the focus is back on the grid's cell, so that the screen reader
-  // hears it from there.
-  connect(StrackaGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-          [this] { QTimer::singleShot(0, this, [this] { RunGuarded(&form_, [this] { AnnounceRun(); }); }); });
-  StrackaGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(StrackaGrid, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { RunGuarded(&form_, [this, at] { ShowMenu(at); }); });
-  StrackaSumma = new QLabel(this);
-  StrackaSumma->setObjectName(QStringLiteral("StrackaSumma"));
-  StrackaSumma->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  StrackaSumma->setWordWrap(true);
-  // The line under the grid is the window's status, which the notices say;
-  // not a label a screen reader reads again with the window's name.
-  SpeakAsStatus(StrackaSumma);
-  // Each cell heard with its column, an empty one as empty, the red one
-  // with its fault.
-  StrackaGrid->SpokenCell = [this](int col, int row, const QString& text) {
-    QString spoken = StrackaGrid->Cell(col, 0) + ' ' + (text.isEmpty() ? form_.Say(lang::Word("RecordEmpty")) : text);
-    if (col == faultCol_ && row == faultRow_) spoken += QStringLiteral(", ") + summary_;
-    return spoken;
-  };
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(6, 6, 6, 6);
-  layout->addWidget(StrackaGrid, 1);
-  layout->addWidget(StrackaSumma);
+TStracka::TStracka(TForm1& form) : TRunWindow(form, QStringLiteral("Stracka"), kCols, kZeta + 1) {
+  StrackaGrid = grid_;
+  StrackaSumma = summa_;
+  shownCols_ = {kSection, kFromFan, kThrottle};
+  broughtCols_ = {kDimension, kFlow, kVelocity, kPerMetre};
+  nameCol_ = kName;
   ApplyLanguage();
-  // Keys are taken where the system delivers them, at the window itself,
-  // before the grid or its cell editor sees them.
-  winId();
-  windowHandle()->installEventFilter(this);
-}
-
-TStracka::~TStracka() {
-  // The grid's cell editor closes as the grid goes; the window no longer
-  // hears of it.
-  StrackaGrid->itemDelegate()->disconnect(this);
 }
 
 void TStracka::ApplyLanguage() {
@@ -157,47 +92,6 @@ void TStracka::ApplyLanguage() {
   for (int col = 0; col < kCols; ++col) StrackaGrid->SetCell(col, 0, form_.Say(kHeadings[col]));
   FitColumns();
   Recompute();
-}
-
-void TStracka::FitColumns() {
-  const QFontMetrics metrics(StrackaGrid->font());
-  int total = 0;
-  for (int col = 0; col < kCols; ++col) {
-    const int width =
-        std::max(metrics.horizontalAdvance(StrackaGrid->Cell(col, 0)), metrics.horizontalAdvance("300*200")) + 12;
-    StrackaGrid->SetColWidth(col, width);
-    total += width + StrackaGrid->GridLineWidth();
-  }
-  StrackaGrid->setMinimumWidth(std::min(total + 2 * StrackaGrid->frameWidth() + 20, 1200));
-}
-
-void TStracka::PlaceBeside() {
-  adjustSize();
-  resize(std::max(width(), StrackaGrid->minimumWidth() + 12), 300);
-  const QSize screen = form_.platform().ScreenSize();
-  const QPoint mainAt = form_.OuterPos();
-  const QSize main = form_.OuterSize();
-  // Before it is first shown the window has no frame yet: the main window's
-  // tells how much the window manager adds.
-  const QSize outer = isVisible() ? frameGeometry().size() : size() + form_.FrameExtra();
-  // Right of the main window, else left of it, below or above it: the first
-  // place where the whole window is on the screen; else on the right, moved
-  // onto the screen.
-  const int underX = std::clamp(mainAt.x(), 0, std::max(0, screen.width() - outer.width()));
-  const QPoint places[] = {{mainAt.x() + main.width(), mainAt.y()},
-                           {mainAt.x() - outer.width(), mainAt.y()},
-                           {underX, mainAt.y() + main.height()},
-                           {underX, mainAt.y() - outer.height()}};
-  QPoint at = places[0];
-  for (const QPoint& place : places) {
-    if (QRect(QPoint(0, 0), screen).contains(QRect(place, outer))) {
-      at = place;
-      break;
-    }
-  }
-  at.setX(std::clamp(at.x(), 0, std::max(0, screen.width() - outer.width())));
-  at.setY(std::clamp(at.y(), 0, std::max(0, screen.height() - outer.height())));
-  move(at);
 }
 
 QString TStracka::Num(double value) const { return form_.FloatToStrF(value, 15, 1); }
@@ -233,8 +127,7 @@ bool TStracka::Add(RunRow row) {
   row.from = rows_.isEmpty() ? QString() : rows_.back().name;
   rows_ << row;
   Recompute();
-  StrackaGrid->SetCurrentCell(kLength, static_cast<int>(rows_.size()));
-  StrackaGrid->scrollTo(StrackaGrid->model()->index(static_cast<int>(rows_.size()) - 1, kLength));
+  ChooseLast(kLength);
   AnnounceRun(true);
   return true;
 }
@@ -404,31 +297,6 @@ void TStracka::Recompute() {
   StrackaGrid->viewport()->update();
 }
 
-void TStracka::AnnounceRun(bool added) {
-  // The chosen section's own figures (a section just added: its duct and
-  // what the duct tab gave it), then the index run or the fault.
-  QStringList said;
-  const int row = StrackaGrid->Row();
-  if (row >= 1 && row < StrackaGrid->RowCount() && (added || faultRow_ < 0)) {
-    QStringList cells;
-    const std::initializer_list<int> shown = {kSection, kFromFan, kThrottle};
-    const std::initializer_list<int> brought = {kDimension, kFlow, kVelocity, kPerMetre};
-    for (const int col : added ? brought : shown)
-      if (!StrackaGrid->Cell(col, row).isEmpty())
-        cells << StrackaGrid->Cell(col, 0) + ' ' + StrackaGrid->Cell(col, row);
-    said << StrackaGrid->Cell(kName, 0) + ' ' + StrackaGrid->Cell(kName, row) + ": " + cells.join(", ");
-  }
-  if (!summary_.isEmpty()) said << summary_;
-  if (said.isEmpty()) return;
-  Announce(this, notice_, QStringLiteral("StrackaResultat"),
-           (added ? form_.Say(lang::Word("RunAdded")) : form_.Say(lang::Word("AnnouncedResults")))
-               .arg(said.join(QStringLiteral("; "))));
-}
-
-void TStracka::SayToScreenReaders(const QString& text) {
-  Announce(this, notice_, QStringLiteral("StrackaResultat"), text);
-}
-
 void TStracka::Edited(int col, int row, const QString& text) {
   const int i = row - 1;
   if (i < 0 || i >= rows_.size()) return;
@@ -449,110 +317,6 @@ void TStracka::Edited(int col, int row, const QString& text) {
     default: return;
   }
   Recompute();
-}
-
-void TStracka::DrawCell(int col, int row, const QRect& rect, TGridCanvas& canvas) {
-  // The cell of the fault shown is red, as a refused field on the tabs.
-  if (col != faultCol_ || row != faultRow_) return;
-  const QString text = StrackaGrid->Cell(col, row);
-  canvas.brushColor = TColor::clRed;
-  canvas.FillRect(rect);
-  canvas.TextOut(rect.left() + 2, rect.top() + (rect.height() - canvas.TextHeight(text)) / 2, text);
-}
-
-void TStracka::DeleteChosen() {
-  const int i = StrackaGrid->Row() - 1;
-  if (i < 0 || i >= rows_.size()) return;
-  const QString name = rows_[i].name.trimmed();
-  for (int j = 0; j < rows_.size(); ++j) {
-    if (j != i && !name.isEmpty() && rows_[j].from.trimmed() == name) {
-      form_.ShowMessage(form_.Say(lang::Word("RunContinued")).arg(name, rows_[j].name.trimmed()), this);
-      return;
-    }
-  }
-  const int col = std::max(0, StrackaGrid->Col());
-  rows_.removeAt(i);
-  Recompute();
-  if (!rows_.isEmpty()) StrackaGrid->SetCurrentCell(col, std::min(i + 1, static_cast<int>(rows_.size())));
-  AnnounceRun();
-}
-
-void TStracka::MoveChosen(int by) {
-  const int i = StrackaGrid->Row() - 1;
-  const int j = i + by;
-  if (i < 0 || i >= rows_.size() || j < 0 || j >= rows_.size()) return;
-  const int col = std::max(0, StrackaGrid->Col());
-  rows_.swapItemsAt(i, j);
-  Recompute();
-  StrackaGrid->SetCurrentCell(col, j + 1);
-  AnnounceRun();
-}
-
-bool TStracka::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched == windowHandle()) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    bool taken = false;
-    RunGuarded(&form_, [&] { taken = Key(key->key(), key->modifiers()); });
-    if (taken) return true;
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void TStracka::PrintRecord() { form_.PrintRecordOf(Record()); }
-
-void TStracka::SaveRecord() { form_.SaveRecordOf(Record()); }
-
-void TStracka::CopyRecord() { form_.CopyRecordOf(Record()); }
-
-void TStracka::OpenRecord() { form_.OpenRecordDialog(); }
-
-bool TStracka::Key(int key, Qt::KeyboardModifiers modifiers) {
-  if (form_.DialogUp()) return false;
-  const auto command = CommandOfKey(QKeyCombination(modifiers, static_cast<Qt::Key>(key)), kRunWindow);
-  return command && RunCommand(*command);
-}
-
-bool TStracka::RunCommand(Command command) {
-  // The grid's own keys, not while a cell is being edited.
-  const bool inGrid = QApplication::focusWidget() == StrackaGrid;
-  switch (command) {
-    case Command::Print: PrintRecord(); return true;
-    case Command::Save: SaveRecord(); return true;
-    case Command::Copy: CopyRecord(); return true;
-    case Command::Open: OpenRecord(); return true;
-    case Command::SaveCsv: SaveCsv(); return true;
-    case Command::OtherWindow:
-      form_.activateWindow();
-      form_.raise();
-      return true;
-    case Command::Delete:
-      if (!inGrid) return false;
-      DeleteChosen();
-      return true;
-    case Command::MoveUp:
-    case Command::MoveDown:
-      if (!inGrid) return false;
-      MoveChosen(command == Command::MoveUp ? -1 : 1);
-      return true;
-    default: return false;
-  }
-}
-
-void TStracka::ShowMenu(const QPoint& at) {
-  QMenu menu(this);
-  QList<Command> commands;
-  QList<QAction*> actions;
-  for (const CommandRow& row : kCommandTable) {
-    if (!(row.windows & kRunWindow) || !row.name.swedish) continue;
-    actions << menu.addAction(form_.Say(row.name));
-    actions.back()->setShortcut(QKeySequence(row.key));
-    commands << row.command;
-  }
-  QAction* chosen = nullptr;
-  form_.RunDialog([&] { chosen = menu.exec(StrackaGrid->viewport()->mapToGlobal(at)); });
-  // The chosen entry runs once the menu has closed.
-  const qsizetype index = actions.indexOf(chosen);
-  if (index >= 0) RunCommand(commands[index]);
 }
 
 CalcRecord TStracka::Record() const {
@@ -687,36 +451,4 @@ void TStracka::Open(const RecordFile& file) {
   }
   Recompute();
   AnnounceRun();
-}
-
-QString TStracka::CsvText() const {
-  QStringList lines;
-  for (int r = 0; r < StrackaGrid->RowCount(); ++r) {
-    QStringList cells;
-    for (int col = 0; col < kCols; ++col) cells << CsvCell(StrackaGrid->Cell(col, r));
-    lines << cells.join(';');
-  }
-  return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-}
-
-void TStracka::SaveCsv() {
-  const QString name =
-      QStringLiteral("PLUVIK %1 %2.csv").arg(windowTitle(), form_.platform().Now().date().toString(Qt::ISODate));
-  const QString proposed = QDir(form_.platform().DocumentsFolder()).filePath(name);
-  form_.LoadQtTranslation();
-  QString path;
-  form_.RunDialog([&] {
-    path = form_.platform().SaveFileName(this, form_.Say(lang::Word("RunCsvTitle")), proposed,
-                                         form_.Say(lang::Word("RunCsvFilter")));
-  });
-  if (path.isEmpty()) return;
-  // UTF-8 with its mark, so that a spreadsheet reads "Σζ" and "ä" as such;
-  // nothing is left under the name when writing fails.
-  QSaveFile file(path);
-  const QByteArray bytes = "\xEF\xBB\xBF" + CsvText().toUtf8();
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    form_.ShowMessage(form_.Say(lang::Word("RunCsvFailed")).arg(QDir::toNativeSeparators(path), file.errorString()),
-                      this);
-  else
-    form_.AnnounceSaved(this, path);
 }

@@ -11,14 +11,13 @@
 // program runs and writes nothing to disk but what the user saves.
 #pragma once
 
-#include <QDialog>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
 
-#include "app/commands.h"
 #include "app/record.h"
+#include "app/run_window.h"
 
 class QLabel;
 class TForm1;
@@ -57,11 +56,10 @@ struct RunRow {
   float rho = 0.0f;
 };
 
-class TStracka : public QDialog {
+class TStracka : public TRunWindow {
   Q_OBJECT
  public:
   explicit TStracka(TForm1& form);
-  ~TStracka() override;
 
   TStringGrid* StrackaGrid;
   QLabel* StrackaSumma;
@@ -87,13 +85,10 @@ class TStracka : public QDialog {
   // Adds a section after the last one, continuing it; false (with one
   // message) when the run holds as many as it can.
   bool Add(RunRow row);
-  int Count() const { return static_cast<int>(rows_.size()); }
-  // Names, headings and the lines in the interface language.
-  void ApplyLanguage();
-  // Says `text` once to screen readers through the window's notice.
-  void SayToScreenReaders(const QString& text);
+  int Count() const override { return static_cast<int>(rows_.size()); }
+  void ApplyLanguage() override;
   // The run's record: the sections, their ducts, the method, the index run.
-  CalcRecord Record() const;
+  CalcRecord Record() const override;
   // What in a saved run no run can have; empty when it can be opened. A file
   // is checked without making the window.
   static QString ImpossibleInput(const TForm1& form, const RecordFile& file);
@@ -102,53 +97,24 @@ class TStracka : public QDialog {
   static std::optional<QList<SavedSection>> SectionsOf(const RecordFile& file);
   // Replaces the run with the saved one and works it out.
   void Open(const RecordFile& file);
-  // The run as CSV text: the headings and a row per section, separated by
-  // ";", numbers with the screen's decimal separator.
-  QString CsvText() const;
-  void SaveCsv();
-  // The run's record printed, saved as a PDF, copied; a saved one opened.
-  void PrintRecord();
-  void SaveRecord();
-  void CopyRecord();
-  void OpenRecord();
-  // A key of the command table for the run window; true when taken.
-  bool Key(int key, Qt::KeyboardModifiers modifiers);
-  // Runs a command of the run window; false when it does not apply now (the
-  // grid's keys while the grid does not have the focus).
-  bool RunCommand(Command command);
   // A flow in l/s as a section shows it: whole, or with two decimals.
   QString FlowText(float flow) const;
   // The section's flow from its text.
   void ReadFlow(RunRow& row, const QString& text) const;
-  // Places the window beside the main window, on the screen.
-  void PlaceBeside();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Recompute();
+  void Recompute() override;
+  void Edited(int col, int row, const QString& text) override;
+  QString NameAt(int i) const override { return rows_[i].name; }
+  QString FromAt(int i) const override { return rows_[i].from; }
+  void RemoveAt(int i) override { rows_.removeAt(i); }
+  void SwapAt(int i, int j) override { rows_.swapItemsAt(i, j); }
   void Model(RunRow& row) const;
-  void Edited(int col, int row, const QString& text);
-  // Says the chosen section's figures and the index run, or the fault, to
-  // screen readers; for a section just added, its duct and figures.
-  void AnnounceRun(bool added = false);
-  void DeleteChosen();
-  void MoveChosen(int by);
-  void ShowMenu(const QPoint& at);
-  void DrawCell(int col, int row, const QRect& rect, class TGridCanvas& canvas);
-  void FitColumns();
   // The first fault of the sections' own inputs, with its cell; else the
   // length and the sum of coefficients it read.
   bool RowFault(int index, QString& message, int& col, double& length, double& zeta) const;
   QString Num(double value) const;
 
-  TForm1& form_;
   QList<RunRow> rows_;
-  // The cell of the fault shown, (-1, -1) for none.
-  int faultCol_ = -1;
-  int faultRow_ = -1;
-  QString summary_;
-  QString indexRun_;           // the index run and its loss, without its caption
-  QWidget* notice_ = nullptr;  // made at the first result said
+  QString indexRun_;  // the index run and its loss, without its caption
 };

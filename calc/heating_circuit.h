@@ -30,23 +30,23 @@ inline constexpr double kMostRadiatorVelocity = 1.0;
 
 struct CircuitSection {
   std::string name;
-  std::string from;             // the section it continues; empty: the first after the pump
-  std::optional<double> load;   // W given off at the section's end (its radiator)
-  std::optional<double> flow;   // l/s as typed; none: from the load and the followers
-  Pipe pipe;                    // inner diameter, roughness, density and viscosity as the pipe tab read them
+  std::string from;            // the section it continues; empty: the first after the pump
+  std::optional<double> load;  // W given off at the section's end (its radiator)
+  std::optional<double> flow;  // l/s as typed; none: from the load and the followers
+  Pipe pipe;                   // inner diameter, roughness, density and viscosity as the pipe tab read them
   double heatCapacity = kWaterHeatCapacity;  // J/(kg K) of the section's fluid
-  double length = 0;            // m
-  double zeta = 0;              // the sum of its local loss coefficients
-  double component = 0;         // a fixed pressure drop, Pa
+  double length = 0;                         // m
+  double zeta = 0;                           // the sum of its local loss coefficients
+  double component = 0;                      // a fixed pressure drop, Pa
 };
 
 struct CircuitFigures {
-  double flow = 0;          // l/s
+  double flow = 0;             // l/s
   bool flowWorkedOut = false;  // from the load and the followers, not typed
-  float v = 0;              // m/s
-  float r = 0;              // Pa/m
-  RunFigures sums;          // friction, local, component, section, from the pump, throttle (Pa)
-  std::optional<float> kv;  // at a radiator that throttles: q in m3/h over the root of the throttling in bar
+  float v = 0;                 // m/s
+  float r = 0;                 // Pa/m
+  RunFigures sums;             // friction, local, component, section, from the pump, throttle (Pa)
+  std::optional<float> kv;     // at a radiator that throttles: q in m3/h over the root of the throttling in bar
 };
 
 struct CircuitWarning {
@@ -61,7 +61,7 @@ struct CircuitWarning {
 
 enum class CircuitFault {
   None,
-  Run,      // a fault of the tree (`run` says which)
+  Run,       // a fault of the tree (`run` says which)
   NoDeltaT,  // a heat load but no temperature drop of the system
   NoFlow,    // neither a flow, a load nor a section that continues it
   Pipe,      // the pipe's calculation fails (`text` says why)

@@ -51,8 +51,8 @@ TEST(HeatingCircuit, TheTextbookRadiator) {
   const calc::CircuitSums sums = calc::SumCircuit({a, b}, 20.0);
   ASSERT_EQ(sums.fault, CircuitFault::None);
   const double flow = sums.figures[1].flow;
-  EXPECT_NEAR(flow * 1000.0 / 1000.0, 0.0179, 0.00005);          // kg/s at 1000 kg/m3
-  EXPECT_NEAR(flow * 3.6, 0.0645, 0.00005);                      // m3/h
+  EXPECT_NEAR(flow * 1000.0 / 1000.0, 0.0179, 0.00005);  // kg/s at 1000 kg/m3
+  EXPECT_NEAR(flow * 3.6, 0.0645, 0.00005);              // m3/h
   EXPECT_EQ(sums.indexRun, std::vector<std::size_t>{0});
   ASSERT_TRUE(sums.figures[1].sums.throttle);
   EXPECT_NEAR(*sums.figures[1].sums.throttle, 7500.0, 1e-9);
@@ -72,11 +72,18 @@ TEST(HeatingCircuit, TwoRisersAndSixRadiatorsPathByPath) {
   // radiators, one tee a floor.
   const std::vector<CircuitSection> sections = {
       Section("P", "", 42, 12, std::nullopt, 0, 2.0),
-      Section("S1", "P", 28, 3), Section("S1b", "S1", 22, 3), Section("S1c", "S1b", 15, 3),
-      Section("S2", "P", 28, 15), Section("S2b", "S2", 22, 3), Section("S2c", "S2b", 15, 3),
-      Section("R1", "S1", 12, 4, 1200.0, 3000.0, 4.0), Section("R2", "S1b", 12, 4, 800.0, 3000.0, 4.0),
-      Section("R3", "S1c", 12, 4, 1500.0, 3000.0, 4.0), Section("R4", "S2", 12, 4, 1000.0, 3000.0, 4.0),
-      Section("R5", "S2b", 12, 4, 900.0, 3000.0, 4.0), Section("R6", "S2c", 12, 6, 2000.0, 3000.0, 4.0),
+      Section("S1", "P", 28, 3),
+      Section("S1b", "S1", 22, 3),
+      Section("S1c", "S1b", 15, 3),
+      Section("S2", "P", 28, 15),
+      Section("S2b", "S2", 22, 3),
+      Section("S2c", "S2b", 15, 3),
+      Section("R1", "S1", 12, 4, 1200.0, 3000.0, 4.0),
+      Section("R2", "S1b", 12, 4, 800.0, 3000.0, 4.0),
+      Section("R3", "S1c", 12, 4, 1500.0, 3000.0, 4.0),
+      Section("R4", "S2", 12, 4, 1000.0, 3000.0, 4.0),
+      Section("R5", "S2b", 12, 4, 900.0, 3000.0, 4.0),
+      Section("R6", "S2c", 12, 6, 2000.0, 3000.0, 4.0),
   };
   const calc::CircuitSums sums = calc::SumCircuit(sections, 20.0);
   ASSERT_EQ(sums.fault, CircuitFault::None);
@@ -110,8 +117,8 @@ TEST(HeatingCircuit, TwoRisersAndSixRadiatorsPathByPath) {
 
   // Path by path from the pump to each radiator.
   const std::map<std::string, std::vector<std::string>> paths = {
-      {"R1", {"P", "S1", "R1"}},         {"R2", {"P", "S1", "S1b", "R2"}}, {"R3", {"P", "S1", "S1b", "S1c", "R3"}},
-      {"R4", {"P", "S2", "R4"}},         {"R5", {"P", "S2", "S2b", "R5"}}, {"R6", {"P", "S2", "S2b", "S2c", "R6"}},
+      {"R1", {"P", "S1", "R1"}}, {"R2", {"P", "S1", "S1b", "R2"}}, {"R3", {"P", "S1", "S1b", "S1c", "R3"}},
+      {"R4", {"P", "S2", "R4"}}, {"R5", {"P", "S2", "S2b", "R5"}}, {"R6", {"P", "S2", "S2b", "S2c", "R6"}},
   };
   std::map<std::string, double> total;
   std::string index;
@@ -169,8 +176,8 @@ TEST(HeatingCircuit, WarningsNameTheirSection) {
   ASSERT_EQ(sums.fault, CircuitFault::None);
   std::vector<std::pair<CircuitWarning::Kind, std::size_t>> said;
   for (const CircuitWarning& w : sums.warnings) said.emplace_back(w.kind, w.at);
-  const std::vector<std::pair<CircuitWarning::Kind, std::size_t>> expected = {
-      {CircuitWarning::Kind::Throttle, 2}, {CircuitWarning::Kind::Fast, 3}};
+  const std::vector<std::pair<CircuitWarning::Kind, std::size_t>> expected = {{CircuitWarning::Kind::Throttle, 2},
+                                                                              {CircuitWarning::Kind::Fast, 3}};
   EXPECT_EQ(said, expected);
   EXPECT_GT(sums.warnings[0].figure, calc::kMostQuietThrottle);
   EXPECT_GT(sums.warnings[1].figure, calc::kMostRadiatorVelocity);
@@ -186,18 +193,32 @@ TEST(HeatingCircuit, Faults) {
     std::size_t at;
   };
   const std::vector<Case> cases = {
-      {"a loop", {Section("A", "B", 15, 1, 100.0), Section("B", "A", 15, 1, 100.0)}, 20.0, CircuitFault::Run,
-       calc::RunFault::Loop, 0},
-      {"an unknown Från", {Section("A", "", 15, 1, 100.0), Section("B", "X", 15, 1, 100.0)}, 20.0,
-       CircuitFault::Run, calc::RunFault::UnknownFrom, 1},
-      {"two sections of one name", {Section("A", "", 15, 1, 100.0), Section("A", "", 15, 1, 100.0)}, 20.0,
-       CircuitFault::Run, calc::RunFault::SameName, 1},
-      {"a heat load and no temperature drop", {Section("A", "", 15, 1), Section("B", "A", 15, 1, 100.0)},
-       std::nullopt, CircuitFault::NoDeltaT, calc::RunFault::None, 1},
-      {"no flow, no load, no follower", {Section("A", "", 15, 1)}, 20.0, CircuitFault::NoFlow,
-       calc::RunFault::None, 0},
-      {"an inner diameter of 0", {Section("A", "", 0, 1, 100.0)}, 20.0, CircuitFault::Pipe, calc::RunFault::None,
+      {"a loop",
+       {Section("A", "B", 15, 1, 100.0), Section("B", "A", 15, 1, 100.0)},
+       20.0,
+       CircuitFault::Run,
+       calc::RunFault::Loop,
        0},
+      {"an unknown Från",
+       {Section("A", "", 15, 1, 100.0), Section("B", "X", 15, 1, 100.0)},
+       20.0,
+       CircuitFault::Run,
+       calc::RunFault::UnknownFrom,
+       1},
+      {"two sections of one name",
+       {Section("A", "", 15, 1, 100.0), Section("A", "", 15, 1, 100.0)},
+       20.0,
+       CircuitFault::Run,
+       calc::RunFault::SameName,
+       1},
+      {"a heat load and no temperature drop",
+       {Section("A", "", 15, 1), Section("B", "A", 15, 1, 100.0)},
+       std::nullopt,
+       CircuitFault::NoDeltaT,
+       calc::RunFault::None,
+       1},
+      {"no flow, no load, no follower", {Section("A", "", 15, 1)}, 20.0, CircuitFault::NoFlow, calc::RunFault::None, 0},
+      {"an inner diameter of 0", {Section("A", "", 0, 1, 100.0)}, 20.0, CircuitFault::Pipe, calc::RunFault::None, 0},
   };
   for (const Case& c : cases) {
     const calc::CircuitSums sums = calc::SumCircuit(c.sections, c.deltaT);
