@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QTranslator>
 
+#include "app/circuit_window.h"
 #include "app/duct_run_window.h"
 #include "app/mainwindow.h"
 #include "app/platform.h"
@@ -159,8 +160,10 @@ void TForm1::PrintRecord() { PrintRecordOf(ActiveRecord()); }
 namespace {
 
 // The window a record's dialogs open above: the run window for its own.
-QWidget* OwnerOf(const CalcRecord& record, TForm1* form, QWidget* run) {
-  return run && record.page == run->objectName() ? run : form;
+QWidget* OwnerOf(const CalcRecord& record, TForm1* form, std::initializer_list<QWidget*> runs) {
+  for (QWidget* run : runs)
+    if (run && record.page == run->objectName()) return run;
+  return form;
 }
 
 }  // namespace
@@ -178,7 +181,7 @@ void TForm1::SaveRecordOf(const CalcRecord& record) {
   const QString title = Say(lang::Word("RecordSaveTitle"));
   LoadQtTranslation();
   QString path;
-  QWidget* owner = OwnerOf(record, this, stracka_);
+  QWidget* owner = OwnerOf(record, this, {stracka_, krets_});
   RunDialog([&] { path = platform_.SaveFileName(owner, title, proposed); });
   if (path.isEmpty()) return;
   QString reason;
@@ -190,15 +193,15 @@ void TForm1::SaveRecordOf(const CalcRecord& record) {
 
 void TForm1::AnnounceSaved(QWidget* owner, const QString& path) {
   const QString text = Say(lang::Word("Saved")).arg(QDir::toNativeSeparators(path));
-  if (stracka_ && owner == stracka_)
-    stracka_->SayToScreenReaders(text);
+  if (auto* run = qobject_cast<TRunWindow*>(owner))
+    run->SayToScreenReaders(text);
   else
     Announce(this, resultNotice_, QStringLiteral("Resultat"), text);
 }
 
 void TForm1::PrintRecordOf(const CalcRecord& record) {
   LoadQtTranslation();
-  QWidget* owner = OwnerOf(record, this, stracka_);
+  QWidget* owner = OwnerOf(record, this, {stracka_, krets_});
   RunDialog(
       [&] { platform_.Print(owner, [&record](QPagedPaintDevice& device) { return PaintRecord(record, device); }); });
 }
@@ -261,10 +264,17 @@ bool TForm1::RunCommand(Command command) {
     case Command::Copy: CopyRecord(); return true;
     case Command::Open: OpenRecordDialog(); return true;
     case Command::AddToRun:
-      // Ctrl+L belongs to the duct tab.
-      if (PageControl1->ActivePage() != Kanalber) return false;
-      AddToRun();
-      return true;
+      // Ctrl+L adds the duct tab's row to the duct run, the pipe tab's pipe
+      // to the heating circuit.
+      if (PageControl1->ActivePage() == Kanalber) {
+        AddToRun();
+        return true;
+      }
+      if (PageControl1->ActivePage() == Rorber) {
+        AddToCircuit();
+        return true;
+      }
+      return false;
     case Command::NextTab:
     case Command::PreviousTab: {
       // The next or previous tab, wrapping round, as a click on the tab.
@@ -273,13 +283,20 @@ bool TForm1::RunCommand(Command command) {
       PageControl1->ChooseTab((at + (command == Command::NextTab ? 1 : count - 1)) % count);
       return true;
     }
-    case Command::OtherWindow:
-      // Over to the run window, when it is up (its own F6 comes back).
-      if (!stracka_ || !stracka_->isVisible()) return false;
-      stracka_->raise();
-      stracka_->activateWindow();
-      stracka_->StrackaGrid->setFocus(Qt::OtherFocusReason);
+    case Command::OtherWindow: {
+      // Over to the run window that is up (its own F6 comes back): the pipe
+      // tab's heating circuit before the duct run, the duct run before it
+      // elsewhere.
+      const bool pipe = PageControl1->ActivePage() == Rorber;
+      QDialog* first = pipe ? static_cast<QDialog*>(krets_) : stracka_;
+      QDialog* second = pipe ? static_cast<QDialog*>(stracka_) : krets_;
+      QDialog* other = first && first->isVisible() ? first : second && second->isVisible() ? second : nullptr;
+      if (!other) return false;
+      other->raise();
+      other->activateWindow();
+      other->findChild<TStringGrid*>()->setFocus(Qt::OtherFocusReason);
       return true;
+    }
     default: return false;
   }
 }
@@ -291,10 +308,12 @@ void TForm1::ShowRecordMenu(QWidget* page, const QPoint& at) {
     if (!(row.windows & kMainWindow) || !row.name.swedish) continue;
     // The duct tab adds its chosen row to the duct run, apart from the record.
     if (row.command == Command::AddToRun) {
-      if (page != Kanalber) continue;
+      if (page != Kanalber && page != Rorber) continue;
       menu.addSeparator();
     }
     actions << CommandAction(row.command);
+    // The pipe tab adds its pipe to the heating circuit.
+    if (row.command == Command::AddToRun && page == Rorber) actions.back()->setText(Say(lang::Word("CircuitAdd")));
     menu.addAction(actions.back());
   }
   // The chosen entry runs once the menu has closed, not inside it.

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/aboutbox.h"
+#include "app/circuit_window.h"
 #include "app/duct_run_window.h"
 #include "app/mainwindow.h"
 #include "app/widgets/combobox.h"
@@ -124,6 +125,7 @@ void TForm1::ApplyLanguage(bool danish) {
   Omskalning();
   PlaceTimeBesideItsCaption();
   if (stracka_) stracka_->ApplyLanguage();
+  if (krets_) krets_->ApplyLanguage();
 }
 
 void TForm1::NameForScreenReaders() {

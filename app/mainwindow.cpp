@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QScopedValueRollback>
 #include "app/aboutbox.h"
+#include "app/circuit_window.h"
 #include "app/duct_run_window.h"
 #include "app/platform.h"
 #include "app/widgets/combobox.h"
@@ -261,6 +262,11 @@ void TForm1::FormKeyDown(int key) {
 TStracka* TForm1::RunWindow() {
   if (!stracka_) stracka_ = new TStracka(*this);
   return stracka_;
+}
+
+TKrets* TForm1::CircuitWindow() {
+  if (!krets_) krets_ = new TKrets(*this);
+  return krets_;
 }
 
 void TForm1::FormResize() { Omskalning(); }

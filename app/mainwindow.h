@@ -50,6 +50,7 @@ class TForm1;
 QStringList UnappliedTextRows(TForm1& form);
 class TAboutBox;
 class TStracka;
+class TKrets;
 struct RunRow;
 class QAction;
 class QGroupBox;
@@ -205,6 +206,7 @@ class TForm1 : public QWidget, public ErrorSink {
   Platform& platform_;
   TAboutBox* aboutBox_ = nullptr;
   TStracka* stracka_ = nullptr;  // the duct run window, made at its first use
+  TKrets* krets_ = nullptr;      // the heating circuit window, likewise
   QIcon calculatorIcon_;         // the ENTER buttons' picture, drawn once
   calc::NumberFormat fmt_;
   bool takingDown_ = false;
@@ -281,6 +283,8 @@ class TForm1 : public QWidget, public ErrorSink {
   // The duct run window, made at its first use.
   TStracka* RunWindow();
   TStracka* runWindowIfMade() const { return stracka_; }
+  TKrets* CircuitWindow();
+  TKrets* circuitWindowIfMade() const { return krets_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -761,6 +765,13 @@ class TForm1 : public QWidget, public ErrorSink {
   QStringList AnnouncedSeriesRow() const;
   // The pressure-drop unit in the series grid's heading and its limit's caption.
   void FollowPipePressureUnit();
+
+ public:
+  // Ctrl+L on the pipe tab: the pipe as the tab's calculation read it, as a
+  // section of the heating circuit.
+  void AddToCircuit();
+
+ private:
   void ShowWaterSearchResult(const calc::FlowSearch& search, TEdit* limitField,
                              const std::function<std::optional<calc::PipeFriction>(float)>& evaluate);
 

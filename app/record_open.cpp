@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "app/circuit_window.h"
 #include "app/duct_run_window.h"
 #include "app/mainwindow.h"
 #include "app/platform.h"
@@ -83,6 +84,7 @@ QWidget* TForm1::PageNamed(const QString& name) const {
 
 QString TForm1::ImpossibleInput(const RecordFile& file) {
   if (file.page == QStringLiteral("Stracka")) return TStracka::ImpossibleInput(*this, file);
+  if (file.page == QStringLiteral("Krets")) return TKrets::ImpossibleInput(*this, file);
   QWidget* page = PageNamed(file.page);
   if (!page) return file.page;
   // Every saved input must be one the tab describes, once, of a length and
@@ -122,10 +124,19 @@ void TForm1::OpenRecord(const QString& path) {
     return;
   }
   CalcRecord now;
-  if (file.page == QStringLiteral("Stracka")) {
-    // A duct run replaces the run in its window, worked out at once.
-    TStracka* run = RunWindow();
-    run->Open(file);
+  if (file.page == QStringLiteral("Stracka") || file.page == QStringLiteral("Krets")) {
+    // A duct run or heating circuit replaces the one in its window, worked
+    // out at once.
+    TRunWindow* run = nullptr;
+    if (file.page == QStringLiteral("Krets")) {
+      TKrets* circuit = CircuitWindow();
+      circuit->Open(file);
+      run = circuit;
+    } else {
+      TStracka* duct = RunWindow();
+      duct->Open(file);
+      run = duct;
+    }
     if (!run->isVisible())
       RunDialog([run] {
         run->PlaceBeside();

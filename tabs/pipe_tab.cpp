@@ -1,11 +1,15 @@
 // The pipe tab: water properties, pipe friction and the largest water flow.
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <array>
 
+#include "app/circuit_window.h"
 #include "app/controls.h"
 #include "app/mainwindow.h"
 #include "calc/errors.h"
 #include "calc/flow_search.h"
+#include "calc/heating_circuit.h"
 #include "calc/pipe.h"
 #include "calc/pipe_series.h"
 #include "calc/units.h"
@@ -682,4 +686,49 @@ QStringList TForm1::AnnouncedSeriesRow() const {
   }
   said << Say(lang::Word("AnnouncedRows")).arg(RSerieGrid->RowCount() - 1);
   return said;
+}
+
+// ---- The heating circuit ------------------------------------------------------
+
+void TForm1::AddToCircuit() {
+  // The pipe must be what the tab's last calculation showed for the inputs
+  // as they stand: a section never pairs a pipe with figures of another.
+  const auto kept = kept_.constFind(Rorber);
+  if (kept == kept_.constEnd() || kept->noResult || ShownResults(Rorber) != kept->shownResults ||
+      TypedInputsOf(Rorber) != kept->typed) {
+    ShowMessage(Say(lang::Word("CircuitNeedsCalculation")));
+    return;
+  }
+  CircuitRow section;
+  // The flow in l/s, as the calculation read it or the search found it.
+  const double flow = StrToFloat(DecimalFormat(RFlow->Text()));
+  section.flow =
+      EnhetRorRadioGroup->ItemIndex() == 0
+          ? RFlow->Text()
+          : FloatToStrF(calc::PipeFlowToCubicMetresPerSecond(flow, true) * calc::kLitresPerCubicMetre, 15, 4);
+  CircuitPipe& pipe = section.pipe;
+  pipe.inner = StrToFloat(DecimalFormat(RInvDiam->Text()));
+  pipe.roughness = StrToFloat(DecimalFormat(RYtrahet->Text()));
+  pipe.density = StrToFloat(DecimalFormat(RDensitet->Text()));
+  pipe.viscosity = StrToFloat(RKinViskos->Text());
+  pipe.fluid = std::max(0, RVatska->currentIndex());
+  pipe.concentration = BrineOf(RVatska) ? DecimalFormat(RKoncentration->Text()) : QString();
+  pipe.temperature = RTemp->Text();
+  pipe.heatCapacity = calc::kWaterHeatCapacity;
+  if (const auto brine = BrineAt(RVatska, RKoncentration, RTemp->Text())) pipe.heatCapacity = brine->heatCapacity;
+  // The series row's name when the pipe is a row of the series shown.
+  const int row = RSerieGrid->Row();
+  const bool seriesRow = SizesOverSeries() && row >= 1 && row < RSerieGrid->RowCount() &&
+                         RSerieGrid->Cell(kInner, row) == RInvDiam->Text();
+  pipe.dimension = seriesRow ? RSerieGrid->Cell(kDimension, row) : RInvDiam->Text();
+  TKrets* circuit = CircuitWindow();
+  if (!circuit->Add(section) || circuit->isVisible()) return;
+  RunDialog([this, circuit] {
+    circuit->PlaceBeside();
+    circuit->show();
+    // The keyboard stays on the pipe tab, for the next pipe; a platform that
+    // activates every window it shows gives it back.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (QGuiApplication::focusWindow() != windowHandle()) activateWindow();
+  });
 }
