@@ -1,7 +1,7 @@
 #include "app/circuit_window.h"
 
-#include <QLabel>
 #include <QAbstractItemDelegate>
+#include <QLabel>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,10 +35,10 @@ constexpr char kSavedTemperature[] = "temperature";
 constexpr char kSavedViscosity[] = "viscosity";
 constexpr char kSavedDensity[] = "density";
 constexpr char kSavedHeatCapacity[] = "heatCapacity";
-const QStringList kSavedFields{kSavedName,      kSavedFrom,      kSavedLoad,          kSavedFlow,
-                               kSavedLength,    kSavedZeta,      kSavedComponent,     kSavedDimension,
-                               kSavedInner,     kSavedRoughness, kSavedFluid,         kSavedConcentration,
-                               kSavedTemperature, kSavedViscosity, kSavedDensity,     kSavedHeatCapacity};
+const QStringList kSavedFields{kSavedName,        kSavedFrom,      kSavedLoad,      kSavedFlow,
+                               kSavedLength,      kSavedZeta,      kSavedComponent, kSavedDimension,
+                               kSavedInner,       kSavedRoughness, kSavedFluid,     kSavedConcentration,
+                               kSavedTemperature, kSavedViscosity, kSavedDensity,   kSavedHeatCapacity};
 // The saved fields that are exact numbers, never below 0.
 const QStringList kSavedNumbers{kSavedInner, kSavedRoughness, kSavedViscosity, kSavedDensity, kSavedHeatCapacity};
 constexpr int kLongestText = 100;
@@ -96,9 +96,7 @@ void TKrets::ApplyLanguage() {
   Recompute();
 }
 
-QString TKrets::Kpa(double pascals) const {
-  return form_.FloatToStrF(pascals / calc::kPascalsPerKiloPascal, 15, 2);
-}
+QString TKrets::Kpa(double pascals) const { return form_.FloatToStrF(pascals / calc::kPascalsPerKiloPascal, 15, 2); }
 
 bool TKrets::Add(CircuitRow row) {
   if (rows_.size() >= static_cast<qsizetype>(calc::kMostRunSections)) {
@@ -246,8 +244,8 @@ void TKrets::Recompute() {
     const calc::CircuitFigures* f = totals ? &sums.figures[static_cast<std::size_t>(i)] : nullptr;
     // A flow worked out is shown; a typed one as typed.
     const QString flow = f && f->flowWorkedOut ? form_.FloatToStrF(f->flow, 15, 3) : row.flow;
-    const QString texts[] = {row.name, row.from, row.load, flow, row.pipe.dimension, row.length, row.zeta,
-                             row.component};
+    const QString texts[] = {row.name,           row.from,   row.load, flow,
+                             row.pipe.dimension, row.length, row.zeta, row.component};
     for (int col = kName; col <= kComponent; ++col) KretsGrid->SetCell(col, r, texts[col]);
     KretsGrid->SetCell(kVelocity, r, f ? form_.FloatToStrF(f->v, 15, 2) : QString());
     KretsGrid->SetCell(kPerMetre, r, f ? form_.FloatToStrF(f->r, 15, 1) : QString());
@@ -321,9 +319,8 @@ CalcRecord TKrets::Record() const {
     record.inputs << RecordLine{
         form_.Say(kHeadings[kName]) + ' ' + row.name.trimmed(),
         form_.Say(lang::Word("CircuitSectionPipe"))
-            .arg(pipe.dimension, form_.Figure(pipe.inner, 7), form_.Figure(pipe.roughness, 7), fluid,
-                 pipe.temperature, form_.Figure(pipe.viscosity, 7), form_.Figure(pipe.density, 7),
-                 form_.Figure(pipe.heatCapacity, 7)),
+            .arg(pipe.dimension, form_.Figure(pipe.inner, 7), form_.Figure(pipe.roughness, 7), fluid, pipe.temperature,
+                 form_.Figure(pipe.viscosity, 7), form_.Figure(pipe.density, 7), form_.Figure(pipe.heatCapacity, 7)),
         QString()};
   }
   record.method << form_.Say(lang::Word("MethodCircuitFlow"))

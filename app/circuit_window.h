@@ -25,14 +25,14 @@ struct CircuitSection;
 // The pipe tab's state a section was taken with: what its pipe's friction
 // depends on besides its flow.
 struct CircuitPipe {
-  QString dimension;       // the series row's name, or the inner diameter as the tab showed it
-  double inner = 0;        // mm
-  double roughness = 0;    // mm
-  int fluid = 0;           // the fluid list's item: 0 water, 1 to 3 the brines
-  QString concentration;   // % by mass as typed, for a brine
-  QString temperature;     // °C as typed
-  double viscosity = 0;    // 10^-6 m2/s as the tab read it
-  double density = 0;      // kg/m3 as the tab read it
+  QString dimension;        // the series row's name, or the inner diameter as the tab showed it
+  double inner = 0;         // mm
+  double roughness = 0;     // mm
+  int fluid = 0;            // the fluid list's item: 0 water, 1 to 3 the brines
+  QString concentration;    // % by mass as typed, for a brine
+  QString temperature;      // °C as typed
+  double viscosity = 0;     // 10^-6 m2/s as the tab read it
+  double density = 0;       // kg/m3 as the tab read it
   double heatCapacity = 0;  // J/(kg K) of the fluid at its temperature
 };
 

@@ -121,6 +121,10 @@ void TRunWindow::PlaceBeside() {
   }
   at.setX(std::clamp(at.x(), 0, std::max(0, screen.width() - outer.width())));
   at.setY(std::clamp(at.y(), 0, std::max(0, screen.height() - outer.height())));
+  // A window not yet shown has no frame: its position is its inside's, and
+  // the window manager puts the frame round it, so the inside goes where
+  // the frame's inset (the main window's) puts it.
+  if (!isVisible()) at += form_.geometry().topLeft() - form_.frameGeometry().topLeft();
   move(at);
 }
 

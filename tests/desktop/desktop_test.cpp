@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "app/aboutbox.h"
+#include "app/circuit_window.h"
 #include "app/duct_run_window.h"
 #include "app/mainwindow.h"
 #include "app/qt_platform.h"
@@ -888,6 +889,73 @@ class DesktopTest : public QObject {
     }
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
     QVERIFY(ClientSize(&f).height() > 95);
+    QCOMPARE(desktop.answerer.seen.size(), 1);
+  }
+
+  // State: a pipe computed on the pipe tab. Action: Ctrl+L twice as real
+  // keys, F6 over, a length typed, F6 back. Expected: the heating circuit
+  // window opens above the main window, on top, beside it, without taking
+  // the keyboard; its sections carry the tab's figures; F6 goes over and
+  // back, and coming back changes nothing.
+  void ctrl_l_on_the_pipe_tab_opens_the_circuit_and_keeps_the_main_window() {
+    Desktop desktop;
+    TForm1& f = *desktop.form;
+    ClickTab(f, f.Rorber);
+    Desktop::Settle();
+    TypeInto(f.RYtrahet, "0.045");
+    TypeInto(f.RTemp, "60");
+    TypeInto(f.RInvDiam, "27.3");
+    TypeInto(f.RFlow, "0.5");
+    Xdo({"key", "Return"});
+    QVERIFY(QTest::qWaitFor([&] { return f.RvardeRoer->Text() == QStringLiteral("338.4"); }, 3000));
+    const QSize size = OuterSize(&f);
+    Deactivations deactivations;
+    f.installEventFilter(&deactivations);
+    Xdo({"key", "ctrl+l"});
+    const bool opened =
+        QTest::qWaitFor([&] { return f.circuitWindowIfMade() && f.circuitWindowIfMade()->isVisible(); }, 3000);
+    QVERIFY2(opened, qPrintable(desktop.answerer.seen.back().text));
+    TKrets* circuit = f.circuitWindowIfMade();
+    Desktop::Settle();
+    f.removeEventFilter(&deactivations);
+    QCOMPARE(deactivations.count, 0);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          return Tool("xprop", {"-id", QString::number(circuit->winId()), "_NET_WM_STATE"})
+              .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+        },
+        3000));
+    Xdo({"key", "ctrl+l"});
+    QVERIFY(QTest::qWaitFor([&] { return circuit->Count() == 2; }, 3000));
+    Desktop::Settle();
+    QVERIFY(QTest::qWaitFor([&] { return Above(circuit, &f); }, 3000));
+    QVERIFY(f.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.RFlow));
+    QCOMPARE(OuterSize(&f), size);
+    QCOMPARE(desktop.answerer.seen.size(), 1);
+    QVERIFY(f.screen()->geometry().contains(circuit->frameGeometry()));
+    const auto where = [](const QRect& r) {
+      return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(!circuit->frameGeometry().intersects(f.frameGeometry()),
+             qPrintable(where(circuit->frameGeometry()) + " over " + where(f.frameGeometry())));
+    QCOMPARE(circuit->KretsGrid->Cell(TKrets::kDimension, 2), QStringLiteral("27.3"));
+
+    Xdo({"key", "F6"});
+    QVERIFY(QTest::qWaitFor([&] { return circuit->isActiveWindow(); }, 3000));
+    QCOMPARE(circuit->KretsGrid->Col(), static_cast<int>(TKrets::kLength));
+    QCOMPARE(circuit->KretsGrid->Row(), 2);
+    Xdo({"type", "10"});
+    Xdo({"key", "Return"});
+    QVERIFY(
+        QTest::qWaitFor([&] { return circuit->KretsGrid->Cell(TKrets::kLength, 2) == QStringLiteral("10"); }, 3000));
+    // The first section still lacks its length: said under the grid.
+    QCOMPARE(circuit->KretsSumma->text(), QString::fromUtf8("Del 1: längden saknas."));
+    Xdo({"key", "F6"});
+    QVERIFY(QTest::qWaitFor([&] { return f.isActiveWindow(); }, 3000));
+    Desktop::Settle();
+    QCOMPARE(f.RvardeRoer->Text(), QStringLiteral("338.4"));
+    QCOMPARE(OuterSize(&f), size);
     QCOMPARE(desktop.answerer.seen.size(), 1);
   }
 
