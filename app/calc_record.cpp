@@ -172,7 +172,7 @@ void TForm1::CopyRecordOf(const CalcRecord& record) {
   platform_.SetClipboardTextAndHtml(RecordText(record), RecordHtml(record));
 }
 
-void TForm1::SaveRecordOf(const CalcRecord& record) {
+bool TForm1::SaveRecordOf(const CalcRecord& record) {
   // A caption such as "Effekt / Flöde" holds a character no file name may
   // hold; Windows forbids a few more than Linux.
   QString name = QStringLiteral("PLUVIK %1 %2.pdf").arg(record.tab, record.at.date().toString(Qt::ISODate));
@@ -183,12 +183,14 @@ void TForm1::SaveRecordOf(const CalcRecord& record) {
   QString path;
   QWidget* owner = OwnerOf(record, this, {stracka_, krets_});
   RunDialog([&] { path = platform_.SaveFileName(owner, title, proposed); });
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   QString reason;
-  if (!WriteRecordPdf(record, path, &reason))
+  if (!WriteRecordPdf(record, path, &reason)) {
     ShowMessage(Say(lang::Word("SaveFailed")).arg(QDir::toNativeSeparators(path), reason), owner);
-  else
-    AnnounceSaved(owner, path);
+    return false;
+  }
+  AnnounceSaved(owner, path);
+  return true;
 }
 
 void TForm1::AnnounceSaved(QWidget* owner, const QString& path) {
@@ -202,8 +204,11 @@ void TForm1::AnnounceSaved(QWidget* owner, const QString& path) {
 void TForm1::PrintRecordOf(const CalcRecord& record) {
   LoadQtTranslation();
   QWidget* owner = OwnerOf(record, this, {stracka_, krets_});
-  RunDialog(
-      [&] { platform_.Print(owner, [&record](QPagedPaintDevice& device) { return PaintRecord(record, device); }); });
+  RunDialog([&] {
+    platform_.Print(
+        owner, [&record](QPagedPaintDevice& device) { SetRecordPage(device, record); },
+        [&record](QPagedPaintDevice& device) { return PaintRecord(record, device); });
+  });
 }
 
 void TForm1::LoadQtTranslation() {

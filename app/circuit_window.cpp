@@ -2,7 +2,6 @@
 
 #include <QAbstractItemDelegate>
 #include <QLabel>
-#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -42,6 +41,8 @@ const QStringList kSavedFields{kSavedName,        kSavedFrom,      kSavedLoad,  
 // The saved fields that are exact numbers, never below 0.
 const QStringList kSavedNumbers{kSavedInner, kSavedRoughness, kSavedViscosity, kSavedDensity, kSavedHeatCapacity};
 constexpr int kLongestText = 100;
+// A worked-out flow is shown to this many l/s (three decimals).
+constexpr double kFlowShownTo = 0.001;
 
 constexpr lang::Words kHeadings[TKrets::kCols] = {
     lang::Word("CircuitHeading0"),  lang::Word("CircuitHeading1"),  lang::Word("CircuitHeading2"),
@@ -96,25 +97,28 @@ void TKrets::ApplyLanguage() {
   Recompute();
 }
 
+QString TKrets::FlowText(double flow) const { return form_.FloatToStrF(flow, 15, 3); }
+
 QString TKrets::Kpa(double pascals) const { return form_.FloatToStrF(pascals / calc::kPascalsPerKiloPascal, 15, 2); }
 
 bool TKrets::Add(CircuitRow row) {
-  if (rows_.size() >= static_cast<qsizetype>(calc::kMostRunSections)) {
-    form_.ShowMessage(form_.Say(lang::Word("RunTooMany")).arg(calc::kMostRunSections), this);
-    return false;
-  }
-  // Named 1, 2, 3 ... by default, continuing the last section.
-  QSet<QString> names;
-  for (const CircuitRow& other : rows_) names.insert(other.name.trimmed());
-  int number = static_cast<int>(rows_.size()) + 1;
-  while (names.contains(QString::number(number))) ++number;
-  row.name = QString::number(number);
+  if (!RoomForAnother()) return false;
+  // Continuing the last section.
+  row.name = NextName();
   row.from = rows_.isEmpty() ? QString() : rows_.back().name;
-  rows_ << row;
-  Recompute();
-  ChooseLast(kLength);
-  AnnounceRun(true);
+  Change([&] {
+    rows_ << row;
+    Recompute();
+  });
+  Added(kLength, lang::Word("RunAdded"));
   return true;
+}
+
+bool TKrets::UnsavedBesides() const { return KretsDeltaT->Text() != savedDeltaT_; }
+
+void TKrets::MarkSaved() {
+  TRunWindow::MarkSaved();
+  savedDeltaT_ = KretsDeltaT->Text();
 }
 
 bool TKrets::ReadRow(int index, calc::CircuitSection& section, QString& message, int& col) const {
@@ -129,26 +133,11 @@ bool TKrets::ReadRow(int index, calc::CircuitSection& section, QString& message,
   // only for the coefficients.
   const auto read = [&](int c, const QString& typed, bool required, bool sum) -> std::optional<double> {
     col = c;
-    const QString text = typed.trimmed();
-    if (text.isEmpty()) {
+    if (typed.trimmed().isEmpty()) {
       if (required) message = form_.Say(lang::Word("RunNoLength")).arg(name);
       return std::nullopt;
     }
-    double total = 0.0;
-    for (const QString& term : sum ? text.split('+') : QStringList{text}) {
-      double value = 0.0;
-      if (!calc::TryStrToFloat(form_.DecimalFormat(term.trimmed()).toStdString(), form_.Fmt(), value) ||
-          !std::isfinite(value)) {
-        message = form_.Say(lang::Word("RunNoNumber")).arg(name, form_.Say(kHeadings[c]), text);
-        return std::nullopt;
-      }
-      total += value;
-    }
-    if (total < 0.0) {
-      message = form_.Say(lang::Word("RunNegative")).arg(name, form_.Say(kHeadings[c]));
-      return std::nullopt;
-    }
-    return total;
+    return ReadFigure(typed, sum, name, c, message);
   };
   section.name = name.toStdString();
   section.from = row.from.trimmed().toStdString();
@@ -176,7 +165,8 @@ void TKrets::Recompute() {
   const QString drop = KretsDeltaT->Text().trimmed();
   if (!drop.isEmpty()) {
     double value = 0.0;
-    if (!calc::TryStrToFloat(form_.DecimalFormat(drop).toStdString(), form_.Fmt(), value) || !std::isfinite(value))
+    // Read with the interface's separator only, as the sections' figures.
+    if (!calc::TryStrToFloat(drop.toStdString(), form_.Fmt(), value) || !std::isfinite(value))
       fault = form_.Say(lang::Word("CircuitDeltaTNoNumber")).arg(drop);
     else if (value <= 0.0)
       fault = form_.Say(lang::Word("CircuitDeltaTAboveZero"));
@@ -197,7 +187,8 @@ void TKrets::Recompute() {
   }
   calc::CircuitSums sums;
   if (fault.isEmpty()) {
-    sums = calc::SumCircuit(sections, deltaT);
+    // Flows are shown to 0,001 l/s: a follower's excess is said from there.
+    sums = calc::SumCircuit(sections, deltaT, kFlowShownTo);
     const int at = static_cast<int>(sums.faultAt);
     const QString name = at < rows_.size() ? rows_[at].name.trimmed() : QString();
     switch (sums.fault) {
@@ -243,7 +234,7 @@ void TKrets::Recompute() {
     const int r = i + 1;
     const calc::CircuitFigures* f = totals ? &sums.figures[static_cast<std::size_t>(i)] : nullptr;
     // A flow worked out is shown; a typed one as typed.
-    const QString flow = f && f->flowWorkedOut ? form_.FloatToStrF(f->flow, 15, 3) : row.flow;
+    const QString flow = f && f->flowWorkedOut ? FlowText(f->flow) : row.flow;
     const QString texts[] = {row.name,           row.from,   row.load, flow,
                              row.pipe.dimension, row.length, row.zeta, row.component};
     for (int col = kName; col <= kComponent; ++col) KretsGrid->SetCell(col, r, texts[col]);
@@ -278,9 +269,12 @@ void TKrets::Recompute() {
           lines << form_.Say(lang::Word("CircuitFastWarning")).arg(name, form_.FloatToStrF(warning.figure, 15, 2));
           break;
         case calc::CircuitWarning::Kind::FlowBelowFollowers:
-          lines << form_.Say(lang::Word("CircuitFlowWarning"))
-                       .arg(name, rows_[static_cast<int>(warning.at)].flow.trimmed(),
-                            form_.FloatToStrF(warning.figure, 15, 3));
+          lines << form_.Say(lang::Word("RunFlowWarning"))
+                       .arg(name, rows_[static_cast<int>(warning.at)].flow.trimmed(), NamesOf(warning.others),
+                            FlowText(warning.figure));
+          break;
+        case calc::CircuitWarning::Kind::StartsAtPump:
+          lines << form_.Say(lang::Word("CircuitStartsAtPump")).arg(name, NamesOf(warning.others));
           break;
       }
     }
@@ -332,6 +326,7 @@ CalcRecord TKrets::Record() const {
   for (int r = 1; r < KretsGrid->RowCount(); ++r) {
     QStringList cells;
     for (int col = 0; col < kCols; ++col) cells << KretsGrid->Cell(col, r);
+    cells[kZeta] = SumInRecord(cells[kZeta], kZeta);
     record.table.rows << cells;
   }
   const bool fault = faultRow_ > 0 || rows_.isEmpty() || (!summary_.isEmpty() && indexRun_.isEmpty());
@@ -424,5 +419,6 @@ void TKrets::Open(const RecordFile& file) {
   const QSignalBlocker quiet(KretsDeltaT);
   KretsDeltaT->setText(deltaT);
   Recompute();
+  Opened();
   AnnounceRun();
 }

@@ -97,11 +97,20 @@ class TKrets : public TRunWindow {
   QString FromAt(int i) const override { return rows_[i].from; }
   void RemoveAt(int i) override { rows_.removeAt(i); }
   void SwapAt(int i, int j) override { rows_.swapItemsAt(i, j); }
+  void SetFromAt(int i, const QString& from) override { rows_[i].from = from; }
+  std::any State() const override { return rows_; }
+  void SetState(const std::any& state) override { rows_ = std::any_cast<QList<CircuitRow>>(state); }
+  lang::Words UnsavedQuestion() const override { return lang::Word("CircuitUnsaved"); }
+  bool UnsavedBesides() const override;
+  void MarkSaved() override;
   // A section's typed figures read, or the first that does not read, with
   // its column.
   bool ReadRow(int index, calc::CircuitSection& section, QString& message, int& col) const;
   QString Kpa(double pascals) const;
+  // A flow in l/s as the circuit shows one it worked out.
+  QString FlowText(double flow) const;
 
   QList<CircuitRow> rows_;
-  QString indexRun_;  // the index circuit and the pump's duty point, without its caption
+  QString indexRun_;     // the index circuit and the pump's duty point, without its caption
+  QString savedDeltaT_;  // the temperature drop as last saved or opened
 };

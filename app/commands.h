@@ -22,6 +22,8 @@ enum class Command {
   Delete,       // the run's chosen section deleted
   MoveUp,       // the run's chosen section moved up
   MoveDown,     // and down
+  Undo,         // the run's last change taken back
+  Redo,         // and put back again
 };
 
 // The windows a command belongs to.
@@ -49,6 +51,8 @@ inline constexpr CommandRow kCommandTable[] = {
     {Command::Delete, {}, QKeyCombination(Qt::Key_Delete), {}, kRunWindow},
     {Command::MoveUp, {}, Qt::CTRL | Qt::Key_Up, {}, kRunWindow},
     {Command::MoveDown, {}, Qt::CTRL | Qt::Key_Down, {}, kRunWindow},
+    {Command::Undo, lang::Word("RunUndo"), Qt::CTRL | Qt::Key_Z, {}, kRunWindow},
+    {Command::Redo, lang::Word("RunRedo"), Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, kRunWindow},
 };
 
 // The command `key` stands for in `window`; none when it is no command there.

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <QSet>
 #include <cmath>
 #include <optional>
 
@@ -37,6 +36,8 @@ const QStringList kFormat1Fields{kSavedName,      kSavedFrom,  kSavedFlow,     k
 // The longest text a saved section gives back to a cell, and to the joint
 // coefficients of a whole series.
 constexpr int kLongestText = 100;
+// A flow is shown to this many l/s at the most (two decimals).
+constexpr double kFlowShownTo = 0.01;
 constexpr int kLongestSeries = 2000;
 
 constexpr lang::Words kHeadings[TStracka::kCols] = {
@@ -107,28 +108,24 @@ void TStracka::ReadFlow(RunRow& row, const QString& text) const {
     row.flowRead = true;
     return;
   }
+  // Read with the interface's separator only: "1.200" where the comma is the
+  // separator is no flow of 1,2 l/s.
   double value = 0.0;
-  row.flowRead = calc::TryStrToFloat(form_.DecimalFormat(text.trimmed()).toStdString(), form_.Fmt(), value) &&
-                 std::isfinite(value) && std::fabs(value) < 3.0e38;
+  row.flowRead = calc::TryStrToFloat(text.trimmed().toStdString(), form_.Fmt(), value) && std::isfinite(value) &&
+                 std::fabs(value) < 3.0e38;
   if (row.flowRead) row.flowValue = calc::ToSingle(value);
 }
 
-bool TStracka::Add(RunRow row) {
-  if (rows_.size() >= static_cast<qsizetype>(calc::kMostRunSections)) {
-    form_.ShowMessage(form_.Say(lang::Word("RunTooMany")).arg(calc::kMostRunSections), this);
-    return false;
-  }
-  // Named 1, 2, 3 ... by default, continuing the last section.
-  QSet<QString> names;
-  for (const RunRow& other : rows_) names.insert(other.name.trimmed());
-  int number = static_cast<int>(rows_.size()) + 1;
-  while (names.contains(QString::number(number))) ++number;
-  row.name = QString::number(number);
+bool TStracka::Add(RunRow row, bool firstWithin) {
+  if (!RoomForAnother()) return false;
+  // Continuing the last section.
+  row.name = NextName();
   row.from = rows_.isEmpty() ? QString() : rows_.back().name;
-  rows_ << row;
-  Recompute();
-  ChooseLast(kLength);
-  AnnounceRun(true);
+  Change([&] {
+    rows_ << row;
+    Recompute();
+  });
+  Added(kLength, firstWithin ? lang::Word("RunAddedFirstWithin") : lang::Word("RunAdded"));
   return true;
 }
 
@@ -138,7 +135,7 @@ void TStracka::Model(RunRow& row) const {
   row.v = row.r = row.rho = 0.0f;
   const QString name = row.name.trimmed();
   if (!row.flowRead) {
-    row.modelFault = form_.Say(lang::Word("RunNoNumber")).arg(name, form_.Say(kHeadings[kFlow]), row.flow);
+    ReadFigure(row.flow, false, name, kFlow, row.modelFault);
     row.modelFaultCol = kFlow;
     return;
   }
@@ -192,25 +189,20 @@ bool TStracka::RowFault(int index, QString& message, int& col, double& length, d
     return true;
   }
   // The length must be given; an empty sum of coefficients counts as 0.
-  zeta = 0.0;
-  for (const int c : {kLength, kZeta}) {
-    const QString text = (c == kLength ? row.length : row.zeta).trimmed();
-    col = c;
-    if (text.isEmpty()) {
-      if (c == kZeta) continue;
-      message = form_.Say(lang::Word("RunNoLength")).arg(name);
-      return true;
-    }
-    double& value = c == kLength ? length : zeta;
-    if (!calc::TryStrToFloat(form_.DecimalFormat(text).toStdString(), form_.Fmt(), value) || !std::isfinite(value)) {
-      message = form_.Say(lang::Word("RunNoNumber")).arg(name, form_.Say(kHeadings[c]), text);
-      return true;
-    }
-    if (value < 0.0) {
-      message = form_.Say(lang::Word("RunNegative")).arg(name, form_.Say(kHeadings[c]));
-      return true;
-    }
+  col = kLength;
+  if (row.length.trimmed().isEmpty()) {
+    message = form_.Say(lang::Word("RunNoLength")).arg(name);
+    return true;
   }
+  const auto readLength = ReadFigure(row.length, false, name, kLength, message);
+  if (!readLength) return true;
+  length = *readLength;
+  col = kZeta;
+  zeta = 0.0;
+  if (row.zeta.trimmed().isEmpty()) return false;
+  const auto readZeta = ReadFigure(row.zeta, true, name, kZeta, message);
+  if (!readZeta) return true;
+  zeta = *readZeta;
   return false;
 }
 
@@ -231,12 +223,13 @@ void TStracka::Recompute() {
       faultRow_ = i + 1;
       break;
     }
-    sections.push_back(
-        {row.name.trimmed().toStdString(), row.from.trimmed().toStdString(), length, zeta, row.v, row.r, row.rho});
+    sections.push_back({row.name.trimmed().toStdString(), row.from.trimmed().toStdString(), length, zeta, row.v, row.r,
+                        row.rho, 0.0, row.flowValue});
   }
   calc::RunSums sums;
   if (fault.isEmpty()) {
-    sums = calc::SumRun(sections);
+    // Flows are shown to 0,01 l/s: a follower's excess is said from there.
+    sums = calc::SumRun(sections, kFlowShownTo);
     const int at = static_cast<int>(sums.faultAt);
     const QString name = at < rows_.size() ? rows_[at].name.trimmed() : QString();
     switch (sums.fault) {
@@ -291,7 +284,19 @@ void TStracka::Recompute() {
     QStringList path;
     for (const std::size_t at : sums.indexRun) path << rows_[static_cast<int>(at)].name.trimmed();
     indexRun_ = form_.Say(lang::Word("RunIndexValue")).arg(path.join(QStringLiteral(" - ")), Num(sums.indexTotal));
-    summary_ = form_.Say(lang::Word("RunIndexCaption")) + QStringLiteral(": ") + indexRun_;
+    // Then what the run computes with but may not mean.
+    QStringList lines{form_.Say(lang::Word("RunIndexCaption")) + QStringLiteral(": ") + indexRun_};
+    for (const calc::RunWarning& warning : sums.warnings) {
+      const RunRow& row = rows_[static_cast<int>(warning.at)];
+      if (warning.kind == calc::RunWarning::Kind::StartsAtSource)
+        lines << form_.Say(lang::Word("RunStartsAtFan"))
+                     .arg(row.name.trimmed(), rows_[static_cast<int>(warning.firstStart)].name.trimmed());
+      else
+        lines << form_.Say(lang::Word("RunFlowWarning"))
+                     .arg(row.name.trimmed(), row.flow.trimmed(), NamesOf(warning.followers),
+                          FlowText(calc::ToSingle(warning.followersFlow)));
+    }
+    summary_ = lines.join('\n');
   }
   StrackaSumma->setText(summary_);
   StrackaGrid->viewport()->update();
@@ -348,6 +353,7 @@ CalcRecord TStracka::Record() const {
   for (int r = 1; r < StrackaGrid->RowCount(); ++r) {
     QStringList cells;
     for (int col = 0; col < kCols; ++col) cells << StrackaGrid->Cell(col, r);
+    cells[kZeta] = SumInRecord(cells[kZeta], kZeta);
     record.table.rows << cells;
   }
   const bool fault = faultRow_ > 0 || rows_.isEmpty();
@@ -356,6 +362,9 @@ CalcRecord TStracka::Record() const {
     if (!summary_.isEmpty()) record.notes << summary_;
   } else {
     record.results << RecordLine{form_.Say(lang::Word("RunIndexCaption")), indexRun_, StrackaSumma->objectName()};
+    // The warnings under the index run.
+    const QStringList lines = summary_.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) record.notes << lines[i];
   }
   for (const RunRow& row : rows_)
     record.sections << SavedSection{{kSavedName, row.name},
@@ -450,5 +459,6 @@ void TStracka::Open(const RecordFile& file) {
     rows_ << row;
   }
   Recompute();
+  Opened();
   AnnounceRun();
 }

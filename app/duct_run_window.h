@@ -83,8 +83,9 @@ class TStracka : public TRunWindow {
   };
 
   // Adds a section after the last one, continuing it; false (with one
-  // message) when the run holds as many as it can.
-  bool Add(RunRow row);
+  // message) when the run holds as many as it can. `firstWithin`: the duct
+  // tab took the first row within its limits, which is said.
+  bool Add(RunRow row, bool firstWithin = false);
   int Count() const override { return static_cast<int>(rows_.size()); }
   void ApplyLanguage() override;
   // The run's record: the sections, their ducts, the method, the index run.
@@ -109,6 +110,10 @@ class TStracka : public TRunWindow {
   QString FromAt(int i) const override { return rows_[i].from; }
   void RemoveAt(int i) override { rows_.removeAt(i); }
   void SwapAt(int i, int j) override { rows_.swapItemsAt(i, j); }
+  void SetFromAt(int i, const QString& from) override { rows_[i].from = from; }
+  std::any State() const override { return rows_; }
+  void SetState(const std::any& state) override { rows_ = std::any_cast<QList<RunRow>>(state); }
+  lang::Words UnsavedQuestion() const override { return lang::Word("RunUnsaved"); }
   void Model(RunRow& row) const;
   // The first fault of the sections' own inputs, with its cell; else the
   // length and the sum of coefficients it read.

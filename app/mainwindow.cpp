@@ -287,6 +287,18 @@ bool TForm1::event(QEvent* event) {
     }
   } else if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
     AdoptFrame();
+  } else if (event->type() == QEvent::Close) {
+    // A run window's unsaved changes are saved first if the user wants; a
+    // cancel keeps the program open.
+    bool close = true;
+    RunGuarded(this, [this, &close] {
+      for (TRunWindow* run : {static_cast<TRunWindow*>(stracka_), static_cast<TRunWindow*>(krets_)})
+        if (close && run) close = run->SaveOrDiscard();
+    });
+    if (!close) {
+      event->ignore();
+      return true;
+    }
   } else if (event->type() == QEvent::ApplicationPaletteChange) {
     // The desktop's palette changed while the program runs: every control's
     // colours are put together again from it, in every window of the program

@@ -396,9 +396,10 @@ class TForm1 : public QWidget, public ErrorSink {
   void CopyRecord();
   void SaveRecord();
   void PrintRecord();
-  // The same for a record of another window (the duct run's).
+  // The same for a record of another window (the duct run's); saving says
+  // whether the file was written.
   void CopyRecordOf(const CalcRecord& record);
-  void SaveRecordOf(const CalcRecord& record);
+  bool SaveRecordOf(const CalcRecord& record);
   void PrintRecordOf(const CalcRecord& record);
   // Says to screen readers where a file was saved, through the notice of the
   // window that saved it.
@@ -602,7 +603,9 @@ class TForm1 : public QWidget, public ErrorSink {
   void SearchFlow();
   void SummaFlow();
   // Ctrl+L: the chosen row of the duct grid becomes a section of the duct
-  // run, which opens beside the window without taking the keyboard.
+  // run, which opens beside the window without taking the keyboard. After a
+  // sizing of a series, while the user has chosen no row, the first row
+  // within the limits is taken, chosen in the grid and said.
   void AddToRun();
   // A pressure drop (Pa/m) as the duct grid shows it: the fewer decimals the
   // larger it is. The program's other windows (the duct run's) use it too.
@@ -631,6 +634,9 @@ class TForm1 : public QWidget, public ErrorSink {
   bool InsulationLeavesDuct();
   bool RectangularSeriesAccepted(long long step, const calc::RectangularSeries& series);
   void ScrollToFirstAcceptableRow();
+  // The first row of the duct grid within every limit set, compared as the
+  // cells show it; 0 for none, or when no limit is set.
+  int FirstRowWithinLimits();
   void WriteResultRow(int row, const QString& dimension, std::optional<float> r);
   void WriteRectangularSeries(const QString& side, long long step, const calc::RectangularSeries& series,
                               int isolering);
@@ -651,6 +657,9 @@ class TForm1 : public QWidget, public ErrorSink {
   QString ductSearchEnd_;
   // The insulation's text when its field was last entered.
   QString isoleringEntered_;
+  // After a sizing of a series, until the user chooses a row: the first row
+  // within the limits, which Ctrl+L takes; else 0.
+  int ductRowFirstWithin_ = 0;
 
   // ---- Power tab (tabs/power_tab.cpp)
  public:

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPagedPaintDevice;
@@ -19,6 +20,11 @@ class Platform {
 
   // A plain message box: no icon, one OK button.
   virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+  // Whether to save changes before they are lost: a question with the
+  // buttons `answers` (save, discard, cancel), save the default; Escape and
+  // closing the box cancel.
+  enum class SaveAnswer { Save, Discard, Cancel };
+  virtual SaveAnswer AskToSave(QWidget* parent, const QString& text, const QStringList& answers) = 0;
   // The error box: error icon, one OK button, titled `title`.
   virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
   // Shows the about box modally and returns when it is closed.
@@ -49,7 +55,8 @@ class Platform {
   // The open dialog for a PDF file in `folder`; the chosen path, or an empty
   // text when the user cancels.
   virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter) = 0;
-  // The print dialog with a preview; `paint` draws the pages onto the printer
-  // the user chose and returns how many it drew.
-  virtual void Print(QWidget* parent, const std::function<int(QPagedPaintDevice&)>& paint) = 0;
+  // The print dialog with a preview; `setup` proposes the page, `paint` draws
+  // the pages onto the printer the user chose and returns how many it drew.
+  virtual void Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& setup,
+                     const std::function<int(QPagedPaintDevice&)>& paint) = 0;
 };

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
@@ -21,6 +22,19 @@
 void QtPlatform::ShowMessage(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
   box.exec();
+}
+
+Platform::SaveAnswer QtPlatform::AskToSave(QWidget* parent, const QString& text, const QStringList& answers) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton, parent);
+  QPushButton* save = box.addButton(answers.value(0), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(answers.value(1), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(answers.value(2), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return SaveAnswer::Save;
+  if (box.clickedButton() == discard) return SaveAnswer::Discard;
+  return SaveAnswer::Cancel;
 }
 
 void QtPlatform::ShowError(QWidget* parent, const QString& title, const QString& text) {
@@ -77,7 +91,8 @@ QString QtPlatform::SaveFileName(QWidget* parent, const QString& title, const QS
                                       filter.isEmpty() ? QStringLiteral("PDF (*.pdf)") : filter);
 }
 
-void QtPlatform::Print(QWidget* parent, const std::function<int(QPagedPaintDevice&)>& paint) {
+void QtPlatform::Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& setup,
+                       const std::function<int(QPagedPaintDevice&)>& paint) {
   // The print dialog is a module beside the program (app/print_module.cpp),
   // loaded now rather than with the program.
   QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pluvik_print")));
@@ -88,5 +103,5 @@ void QtPlatform::Print(QWidget* parent, const std::function<int(QPagedPaintDevic
     ShowMessage(parent, QString::fromUtf8("Utskriften kan inte startas: ") + module.errorString());
     return;
   }
-  print(parent, SetRecordPage, paint);
+  print(parent, setup, paint);
 }

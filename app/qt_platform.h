@@ -5,6 +5,7 @@
 class QtPlatform : public Platform {
  public:
   void ShowMessage(QWidget* parent, const QString& text) override;
+  SaveAnswer AskToSave(QWidget* parent, const QString& text, const QStringList& answers) override;
   void ShowError(QWidget* parent, const QString& title, const QString& text) override;
   void ShowAboutModal(TAboutBox& box) override;
   void OpenDocument(const QString& path) override;
@@ -20,5 +21,6 @@ class QtPlatform : public Platform {
   QString DocumentsFolder() override;
   QString SaveFileName(QWidget* parent, const QString& title, const QString& proposed,
                        const QString& filter = QString()) override;
-  void Print(QWidget* parent, const std::function<int(QPagedPaintDevice&)>& paint) override;
+  void Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& setup,
+             const std::function<int(QPagedPaintDevice&)>& paint) override;
 };

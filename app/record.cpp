@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -91,14 +93,25 @@ QString LinesTable(const QList<RecordLine>& lines) {
   return html + "</table>";
 }
 
+// The padding of a grid cell on each side, in the document's pixels.
+constexpr int kCellPadding = 3;
+// The grid's type on paper, at its largest and at its smallest: a grid too
+// wide for the page at the largest is set smaller, down to the smallest.
+constexpr double kGridPoints = 10.0;
+constexpr double kLeastGridPoints = 6.0;
+
 // The grid as shown, its heading row repeated on every page; a cell over
 // its limit bold, with its star. On paper the columns stand without a frame
 // round every cell, a rule under the headings (a frame round each of a long
 // series' cells costs more to draw than its text); pasted, a table with
-// borders.
-QString GridTable(const RecordTable& table, bool forPaper) {
-  QString html = forPaper ? QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>")
-                          : QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
+// borders. A cell's figure never breaks; a heading breaks between its words
+// only. `points` is the grid's type size on paper.
+QString GridTable(const RecordTable& table, bool forPaper, double points = kGridPoints) {
+  QString html = QStringLiteral("<table border=\"%1\" cellspacing=\"0\" cellpadding=\"%2\"")
+                     .arg(forPaper ? 0 : 1)
+                     .arg(kCellPadding);
+  if (forPaper && points != kGridPoints) html += QStringLiteral(" style=\"font-size: %1pt\"").arg(points);
+  html += QStringLiteral("><thead><tr>");
   const QString heading = forPaper ? QStringLiteral("<th style=\"border-bottom: 1px solid black\">") : "<th>";
   for (const QString& text : table.headings) html += heading + Escaped(text) + "</th>";
   html += QStringLiteral("</tr></thead>");
@@ -107,14 +120,16 @@ QString GridTable(const RecordTable& table, bool forPaper) {
     for (qsizetype col = 0; col < table.rows[row].size(); ++col) {
       const QString cell = Escaped(CellText(table, row, col));
       const bool over = row < table.over.size() && col < table.over[row].size() && table.over[row][col];
-      html += QStringLiteral("<td align=\"right\">") + (over ? "<b>" + cell + "</b>" : cell) + "</td>";
+      html += (forPaper ? QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\">")
+                        : QStringLiteral("<td align=\"right\">")) +
+              (over ? "<b>" + cell + "</b>" : cell) + "</td>";
     }
     html += QStringLiteral("</tr>");
   }
   return html + "</table>";
 }
 
-QString RecordHtmlOf(const CalcRecord& record, bool forPaper) {
+QString RecordHtmlOf(const CalcRecord& record, bool forPaper, double gridPoints = kGridPoints) {
   QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") + Escaped(Heading() + ' ' + record.tab) +
                  "</title></head><body>";
   html += "<h2>" + Escaped(Heading() + QStringLiteral(" \u2013 ") + record.tab) + "</h2>";
@@ -135,7 +150,7 @@ QString RecordHtmlOf(const CalcRecord& record, bool forPaper) {
   html += "<h3>" + Escaped(Say(record, lang::Word("RecordResults"))) + "</h3>";
   html += LinesTable(record.results);
   if (!record.table.headings.isEmpty() && !record.table.rows.isEmpty()) {
-    html += GridTable(record.table, forPaper);
+    html += GridTable(record.table, forPaper, gridPoints);
     if (AnyOver(record.table)) html += "<p>" + Escaped(Say(record, lang::Word("RecordOver"))) + "</p>";
   }
   for (const QString& note : ClosingNotes(record)) html += "<p>" + Escaped(note) + "</p>";
@@ -172,19 +187,60 @@ class ChartObject : public QObject, public QTextObjectInterface {
   double scale_;
 };
 
-int PaintPages(const CalcRecord& record, QPainter& painter, QPaintDevice& device, QSizeF page,
-               const std::function<void()>& newPage) {
+QFont BodyFont(double points = kGridPoints) {
   // Liberation Sans has Arial's widths; Windows has Arial itself.
   QFont body;
   body.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
   body.setStyleHint(QFont::SansSerif);
-  body.setPointSizeF(10.0);
+  body.setPointSizeF(points);
+  return body;
+}
+
+// The least width the grid takes on `device` at the largest type, in its
+// pixels: each column as wide as its widest figure or the longest word of
+// its heading (bold), with the cells' padding.
+double LeastGridWidth(const RecordTable& table, QPaintDevice& device) {
+  if (table.headings.isEmpty() || table.rows.isEmpty()) return 0.0;
+  QFont bold = BodyFont();
+  bold.setBold(true);
+  const QFontMetricsF plain(BodyFont(), &device);
+  const QFontMetricsF strong(bold, &device);
+  // The document's pixels are the screen's, 96 to the inch, scaled to the
+  // device; a pixel more on each side for rounding.
+  const double padding = 2.0 * (kCellPadding + 1) * device.logicalDpiX() / 96.0;
+  double total = 0.0;
+  for (qsizetype col = 0; col < table.headings.size(); ++col) {
+    double widest = 0.0;
+    for (const QString& word : table.headings[col].split(' ', Qt::SkipEmptyParts))
+      widest = std::max(widest, strong.horizontalAdvance(word));
+    for (qsizetype row = 0; row < table.rows.size(); ++row) {
+      if (col >= table.rows[row].size()) continue;
+      const bool over = row < table.over.size() && col < table.over[row].size() && table.over[row][col];
+      widest = std::max(widest, (over ? strong : plain).horizontalAdvance(CellText(table, row, col)));
+    }
+    total += widest + padding;
+  }
+  return total;
+}
+
+int PaintPages(const CalcRecord& record, QPainter& painter, QPaintDevice& device, QSizeF page,
+               const std::function<void()>& newPage) {
+  const QFont body = BodyFont();
+  // A grid wider than the page at the largest type is set smaller, so that
+  // no figure is broken or cut off.
+  double gridPoints = kGridPoints;
+  if (const double least = LeastGridWidth(record.table, device); least > page.width())
+    gridPoints = std::max(kLeastGridPoints, std::floor(kGridPoints * page.width() / least * 10.0) / 10.0);
 
   QTextDocument document;
   document.documentLayout()->setPaintDevice(&device);
   document.setDefaultFont(body);
   document.setDocumentMargin(0.0);
-  document.setHtml(RecordHtmlOf(record, true));
+  // Lines break between words, never inside one.
+  QTextOption wrapping = document.defaultTextOption();
+  wrapping.setWrapMode(QTextOption::WordWrap);
+  document.setDefaultTextOption(wrapping);
+  document.setHtml(RecordHtmlOf(record, true, gridPoints));
   const double scale = device.logicalDpiX() / 96.0;
   std::unique_ptr<ChartObject> chart;
   if (record.chart) {
@@ -227,9 +283,12 @@ int PaintPages(const CalcRecord& record, QPainter& painter, QPaintDevice& device
 
 QString RecordHtml(const CalcRecord& record) { return RecordHtmlOf(record, false); }
 
-void SetRecordPage(QPagedPaintDevice& device) {
+void SetRecordPage(QPagedPaintDevice& device, const CalcRecord& record) {
   device.setPageSize(QPageSize(QPageSize::A4));
+  device.setPageOrientation(QPageLayout::Portrait);
   device.setPageMargins(QMarginsF(20.0, 15.0, 20.0, 15.0), QPageLayout::Millimeter);
+  // A grid whose columns do not fit across the page turns the page.
+  if (LeastGridWidth(record.table, device) > device.width()) device.setPageOrientation(QPageLayout::Landscape);
 }
 
 int PaintRecord(const CalcRecord& record, QPagedPaintDevice& device) {
@@ -239,16 +298,29 @@ int PaintRecord(const CalcRecord& record, QPagedPaintDevice& device) {
 }
 
 QImage RecordPicture(const CalcRecord& record, int dpi) {
-  // An A4 page with the same margins, the first page only.
+  // An A4 page with the same margins, turned as the PDF's; the first page only.
   const double dotsPerMm = dpi / 25.4;
-  QImage picture(QSizeF(210.0 * dotsPerMm, 297.0 * dotsPerMm).toSize(), QImage::Format_RGB32);
-  picture.setDotsPerMeterX(qRound(dotsPerMm * 1000.0));
-  picture.setDotsPerMeterY(qRound(dotsPerMm * 1000.0));
+  const auto page = [dotsPerMm](QSizeF mm) {
+    QImage picture((mm * dotsPerMm).toSize(), QImage::Format_RGB32);
+    picture.setDotsPerMeterX(qRound(dotsPerMm * 1000.0));
+    picture.setDotsPerMeterY(qRound(dotsPerMm * 1000.0));
+    return picture;
+  };
+  QSizeF paper(210.0, 297.0);
+  QSizeF text(170.0, 267.0);
+  QPointF margin(20.0, 15.0);
+  QImage picture = page(paper);
+  if (LeastGridWidth(record.table, picture) > text.width() * dotsPerMm) {
+    paper.transpose();
+    text.transpose();
+    margin = margin.transposed();
+    picture = page(paper);
+  }
   picture.fill(Qt::white);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(20.0 * dotsPerMm, 15.0 * dotsPerMm);
-  PaintPages(record, painter, picture, QSizeF(170.0 * dotsPerMm, 267.0 * dotsPerMm), nullptr);
+  painter.translate(margin * dotsPerMm);
+  PaintPages(record, painter, picture, text * dotsPerMm, nullptr);
   return picture;
 }
 
@@ -265,7 +337,7 @@ bool WriteRecordPdf(const CalcRecord& record, const QString& path, QString* reas
     // that the program can open the record again.
     QPdfWriter writer(&file);
     writer.setResolution(300);
-    SetRecordPage(writer);
+    SetRecordPage(writer, record);
     writer.setTitle(Heading() + QStringLiteral(" ") + record.tab);
     writer.setCreator(Heading());
     writer.addFileAttachment(QString::fromLatin1(kRecordFileName), RecordFileBytes(record),

@@ -68,9 +68,10 @@ QString RecordText(const CalcRecord& record);
 // The record as HTML, its inputs, results and grid as tables, for a word
 // processor or a spreadsheet.
 QString RecordHtml(const CalcRecord& record);
-// A4 with the record's margins: what a PDF file gets, and what the print
-// dialog proposes (the user may choose another page there).
-void SetRecordPage(QPagedPaintDevice& device);
+// A4 with the record's margins, turned to landscape when the grid's columns
+// need it: what a PDF file gets, and what the print dialog proposes (the
+// user may choose another page there; a grid too wide for it is set smaller).
+void SetRecordPage(QPagedPaintDevice& device, const CalcRecord& record);
 // Paints the record onto the pages of `device`; returns how many it drew.
 int PaintRecord(const CalcRecord& record, QPagedPaintDevice& device);
 // The first page of the record as a picture at `dpi` (for the manual).

@@ -126,7 +126,9 @@ void TForm1::OpenRecord(const QString& path) {
   CalcRecord now;
   if (file.page == QStringLiteral("Stracka") || file.page == QStringLiteral("Krets")) {
     // A duct run or heating circuit replaces the one in its window, worked
-    // out at once.
+    // out at once; unsaved changes there are saved first if the user wants.
+    TRunWindow* shown = file.page == QStringLiteral("Krets") ? static_cast<TRunWindow*>(krets_) : stracka_;
+    if (shown && !shown->SaveOrDiscard()) return;
     TRunWindow* run = nullptr;
     if (file.page == QStringLiteral("Krets")) {
       TKrets* circuit = CircuitWindow();

@@ -7,15 +7,20 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSaveFile>
+#include <QSet>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "app/mainwindow.h"
 #include "app/platform.h"
 #include "app/widgets/spoken.h"
 #include "app/widgets/stringgrid.h"
+#include "calc/duct_run.h"
+#include "calc/numtext.h"
 
 namespace {
 
@@ -30,6 +35,25 @@ QString CsvCell(const QString& text) {
 
 }  // namespace
 
+// A change of the sections: their state before and after. Pushed once the
+// change is made, so its first redo has nothing to do.
+class RunStep : public QUndoCommand {
+ public:
+  RunStep(TRunWindow& window, std::any before, std::any after)
+      : window_(window), before_(std::move(before)), after_(std::move(after)) {}
+  void undo() override { window_.Restore(before_); }
+  void redo() override {
+    if (std::exchange(made_, false)) return;
+    window_.Restore(after_);
+  }
+
+ private:
+  TRunWindow& window_;
+  std::any before_;
+  std::any after_;
+  bool made_ = true;
+};
+
 TRunWindow::TRunWindow(TForm1& form, const QString& name, int cols, int editable) : QDialog(&form), form_(form) {
   setObjectName(name);
   // Above the main window, which stays on top, and opened beside it without
@@ -41,15 +65,18 @@ TRunWindow::TRunWindow(TForm1& form, const QString& name, int cols, int editable
   grid_->SetOptions(TGridOptions{true, false});
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   grid_->CanEdit = [editable](int col, int row) { return row >= 1 && col < editable; };
-  grid_->OnSetEditText = [this](int col, int row, const QString& text) { Edited(col, row, text); };
+  grid_->OnSetEditText = [this](int col, int row, const QString& text) { CellTyped(col, row, text); };
   grid_->OnDrawCell = [this](int col, int row, const QRect& rect, TGridCanvas& canvas) {
     DrawCell(col, row, rect, canvas);
   };
   // A finished edit is said to screen readers, not every key of it; said
   // once the focus is back on the grid's cell, so that the screen reader
   // hears it from there.
-  connect(grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-          [this] { QTimer::singleShot(0, this, [this] { RunGuarded(&form_, [this] { AnnounceRun(); }); }); });
+  connect(grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+    EndEdit();
+    QTimer::singleShot(0, this, [this] { RunGuarded(&form_, [this] { AnnounceRun(); }); });
+  });
+  steps_ = new QUndoStack(this);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { RunGuarded(&form_, [this, at] { ShowMenu(at); }); });
@@ -128,12 +155,151 @@ void TRunWindow::PlaceBeside() {
   move(at);
 }
 
-void TRunWindow::ChooseLast(int col) {
-  grid_->SetCurrentCell(col, Count());
-  grid_->scrollTo(grid_->model()->index(Count() - 1, col));
+bool TRunWindow::RoomForAnother() {
+  if (Count() < static_cast<int>(calc::kMostRunSections)) return true;
+  form_.ShowMessage(form_.Say(lang::Word("RunTooMany")).arg(calc::kMostRunSections), this);
+  return false;
 }
 
-void TRunWindow::AnnounceRun(bool added) {
+QString TRunWindow::NextName() const {
+  // Named 1, 2, 3 ... by default.
+  QSet<QString> names;
+  for (int i = 0; i < Count(); ++i) names.insert(NameAt(i).trimmed());
+  int number = Count() + 1;
+  while (names.contains(QString::number(number))) ++number;
+  return QString::number(number);
+}
+
+void TRunWindow::Change(const std::function<void()>& change) {
+  EndEdit();
+  std::any before = State();
+  change();
+  steps_->push(new RunStep(*this, std::move(before), State()));
+}
+
+void TRunWindow::Added(int col, lang::Words how) {
+  grid_->SetCurrentCell(col, Count());
+  grid_->scrollTo(grid_->model()->index(Count() - 1, col));
+  AnnounceRun(how);
+}
+
+void TRunWindow::CellTyped(int col, int row, const QString& text) {
+  if (edit_ && (edit_->col != col || edit_->row != row)) EndEdit();
+  const int i = row - 1;
+  if (i < 0 || i >= Count()) return;
+  if (!edit_) {
+    edit_ = CellEdit{col, row, State(), {}, {}};
+    // A section renamed takes its followers with it, when its old name was
+    // its own.
+    const QString old = NameAt(i).trimmed();
+    if (col == nameCol_ && !old.isEmpty()) {
+      QList<int> named;
+      for (int j = 0; j < Count(); ++j) {
+        if (NameAt(j).trimmed() == old) named << j;
+        if (j != i && FromAt(j).trimmed() == old) edit_->followers << j;
+      }
+      if (named.size() == 1)
+        edit_->oldName = old;
+      else
+        edit_->followers.clear();
+    }
+  }
+  // While the new name is empty the followers keep the old one.
+  const QString name = text.trimmed();
+  for (const int j : edit_->followers) SetFromAt(j, name.isEmpty() ? edit_->oldName : name);
+  Edited(col, row, text);
+}
+
+void TRunWindow::EndEdit() {
+  if (!edit_) return;
+  std::any before = std::move(edit_->before);
+  edit_.reset();
+  steps_->push(new RunStep(*this, std::move(before), State()));
+}
+
+void TRunWindow::Restore(const std::any& state) {
+  edit_.reset();
+  const int col = std::max(0, grid_->Col());
+  const int row = grid_->Row();
+  SetState(state);
+  Recompute();
+  if (Count() > 0) grid_->SetCurrentCell(col, std::clamp(row, 1, Count()));
+  AnnounceRun();
+}
+
+void TRunWindow::Undo() {
+  EndEdit();
+  steps_->undo();
+}
+
+void TRunWindow::Redo() {
+  EndEdit();
+  steps_->redo();
+}
+
+bool TRunWindow::Unsaved() const { return Count() > 0 && (edit_ || !steps_->isClean() || UnsavedBesides()); }
+
+void TRunWindow::MarkSaved() {
+  EndEdit();
+  steps_->setClean();
+}
+
+QString TRunWindow::SumInRecord(const QString& typed, int col) const {
+  if (!typed.contains('+')) return typed;
+  QString message;
+  const auto value = ReadFigure(typed, true, QString(), col, message);
+  return value ? form_.Say(lang::Word("RunZetaSum")).arg(typed.trimmed(), form_.FloatToStr(*value)) : typed;
+}
+
+QString TRunWindow::NamesOf(const std::vector<std::size_t>& at) const {
+  QStringList names;
+  for (const std::size_t i : at) names << NameAt(static_cast<int>(i)).trimmed();
+  return names.join(QStringLiteral(", "));
+}
+
+void TRunWindow::Opened() {
+  edit_.reset();
+  steps_->clear();
+  MarkSaved();
+}
+
+bool TRunWindow::SaveOrDiscard() {
+  if (!Unsaved()) return true;
+  Platform::SaveAnswer answer = Platform::SaveAnswer::Cancel;
+  const QStringList answers{form_.Say(lang::Word("UnsavedSave")), form_.Say(lang::Word("UnsavedDiscard")),
+                            form_.Say(lang::Word("UnsavedCancel"))};
+  form_.RunDialog([&] { answer = form_.platform().AskToSave(this, form_.Say(UnsavedQuestion()), answers); });
+  if (answer == Platform::SaveAnswer::Discard) return true;
+  if (answer == Platform::SaveAnswer::Cancel) return false;
+  SaveRecord();
+  return !Unsaved();
+}
+
+std::optional<double> TRunWindow::ReadFigure(const QString& text, bool sum, const QString& name, int col,
+                                             QString& message) const {
+  const QChar separator(form_.Fmt().decimalSeparator);
+  const QChar other = separator == '.' ? ',' : '.';
+  const QString heading = grid_->Cell(col, 0);
+  const QString typed = text.trimmed();
+  double total = 0.0;
+  for (const QString& term : sum ? typed.split('+') : QStringList{typed}) {
+    double value = 0.0;
+    if (!calc::TryStrToFloat(term.trimmed().toStdString(), form_.Fmt(), value) || !std::isfinite(value)) {
+      // With the other separator it may be read as another figure: said so.
+      message = term.contains(other) ? form_.Say(lang::Word("RunOtherSeparator")).arg(name, heading, typed, separator)
+                                     : form_.Say(lang::Word("RunNoNumber")).arg(name, heading, typed);
+      return std::nullopt;
+    }
+    total += value;
+  }
+  if (total < 0.0) {
+    message = form_.Say(lang::Word("RunNegative")).arg(name, heading);
+    return std::nullopt;
+  }
+  return total;
+}
+
+void TRunWindow::AnnounceRun(std::optional<lang::Words> added) {
   // The chosen section's own figures (a section just added: what the tab
   // gave it), then the index run or the fault.
   QStringList said;
@@ -147,8 +313,7 @@ void TRunWindow::AnnounceRun(bool added) {
   if (!summary_.isEmpty()) said << summary_;
   if (said.isEmpty()) return;
   Announce(this, notice_, objectName() + QStringLiteral("Resultat"),
-           (added ? form_.Say(lang::Word("RunAdded")) : form_.Say(lang::Word("AnnouncedResults")))
-               .arg(said.join(QStringLiteral("; "))));
+           form_.Say(added.value_or(lang::Word("AnnouncedResults"))).arg(said.join(QStringLiteral("; "))));
 }
 
 void TRunWindow::SayToScreenReaders(const QString& text) {
@@ -175,8 +340,10 @@ void TRunWindow::DeleteChosen() {
     }
   }
   const int col = std::max(0, grid_->Col());
-  RemoveAt(i);
-  Recompute();
+  Change([&] {
+    RemoveAt(i);
+    Recompute();
+  });
   if (Count() > 0) grid_->SetCurrentCell(col, std::min(i + 1, Count()));
   AnnounceRun();
 }
@@ -186,8 +353,10 @@ void TRunWindow::MoveChosen(int by) {
   const int j = i + by;
   if (i < 0 || i >= Count() || j < 0 || j >= Count()) return;
   const int col = std::max(0, grid_->Col());
-  SwapAt(i, j);
-  Recompute();
+  Change([&] {
+    SwapAt(i, j);
+    Recompute();
+  });
   grid_->SetCurrentCell(col, j + 1);
   AnnounceRun();
 }
@@ -204,7 +373,9 @@ bool TRunWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void TRunWindow::PrintRecord() { form_.PrintRecordOf(Record()); }
 
-void TRunWindow::SaveRecord() { form_.SaveRecordOf(Record()); }
+void TRunWindow::SaveRecord() {
+  if (form_.SaveRecordOf(Record())) MarkSaved();
+}
 
 void TRunWindow::CopyRecord() { form_.CopyRecordOf(Record()); }
 
@@ -237,6 +408,15 @@ bool TRunWindow::RunCommand(Command command) {
     case Command::MoveDown:
       if (!inGrid) return false;
       MoveChosen(command == Command::MoveUp ? -1 : 1);
+      return true;
+    // A cell editor and the fields above the grid undo their own typing.
+    case Command::Undo:
+      if (!inGrid) return false;
+      Undo();
+      return true;
+    case Command::Redo:
+      if (!inGrid) return false;
+      Redo();
       return true;
     default: return false;
   }

@@ -12,11 +12,16 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <any>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/record.h"
 
 class QLabel;
+class QUndoStack;
 class TForm1;
 class TStringGrid;
 class TGridCanvas;
@@ -54,6 +59,15 @@ class TRunWindow : public QDialog {
   bool RunCommand(Command command);
   // Places the window beside the main window, on the screen.
   void PlaceBeside();
+  // The last change of the sections taken back, and put back again.
+  void Undo();
+  void Redo();
+  // Whether the sections have changes not saved in a record since.
+  bool Unsaved() const;
+  // Before the sections are replaced or the program closes: asks whether to
+  // save unsaved changes first. False when the user cancels, or saving did
+  // not save them.
+  bool SaveOrDiscard();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,20 +76,52 @@ class TRunWindow : public QDialog {
   virtual void Recompute() = 0;
   // A cell typed into.
   virtual void Edited(int col, int row, const QString& text) = 0;
+  // The sections as they stand (a copy, shared until either changes), and
+  // set back to such a copy.
+  virtual std::any State() const = 0;
+  virtual void SetState(const std::any& state) = 0;
+  // What the question before unsaved changes are lost asks.
+  virtual lang::Words UnsavedQuestion() const = 0;
+  // Changes besides the sections' not saved (the circuit's temperature drop).
+  virtual bool UnsavedBesides() const { return false; }
+  // The run as just saved: nothing unsaved.
+  virtual void MarkSaved();
+  // The run as just opened: nothing to undo, nothing unsaved.
+  void Opened();
   // The section at `i` (from 0): its name, the one it continues; taken out,
   // and swapped with another.
   virtual QString NameAt(int i) const = 0;
   virtual QString FromAt(int i) const = 0;
   virtual void RemoveAt(int i) = 0;
   virtual void SwapAt(int i, int j) = 0;
+  virtual void SetFromAt(int i, const QString& from) = 0;
+
+  // Whether another section fits in the run; if not, says so.
+  bool RoomForAnother();
+  // The name a section added now takes: the next number no section has.
+  QString NextName() const;
+  // Runs `change`, which changes the sections and works them out again, as
+  // one step the user can undo.
+  void Change(const std::function<void()>& change);
+  // After a section is added: the new last row chosen at `col`, in view,
+  // and what it brought said, after `how` ("Tillagd: %1").
+  void Added(int col, lang::Words how);
+  // A typed figure, read with the interface's decimal separator only (with
+  // the other one it may be a thousands separator: "1.200" where the comma
+  // is the separator); `sum`: terms joined by "+" added up. `name` and `col`
+  // name the section and the column in the message when it does not read.
+  std::optional<double> ReadFigure(const QString& text, bool sum, const QString& name, int col, QString& message) const;
+  // A sum of coefficients as the record shows it: as typed, and its value.
+  QString SumInRecord(const QString& typed, int col) const;
+  // The sections at `at` by name, joined by commas.
+  QString NamesOf(const std::vector<std::size_t>& at) const;
 
   // Says the chosen section's figures and the index run, or the fault, to
-  // screen readers; for a section just added, what the tab gave it.
-  void AnnounceRun(bool added = false);
+  // screen readers; for a section just added, what the tab gave it, after
+  // `added` ("Tillagd: %1").
+  void AnnounceRun(std::optional<lang::Words> added = std::nullopt);
   // The columns widened to their headings and figures; the headings set first.
   void FitColumns();
-  // After a section is added: the new last row chosen at `col`, in view.
-  void ChooseLast(int col);
 
   TForm1& form_;
   TStringGrid* grid_;
@@ -92,10 +138,29 @@ class TRunWindow : public QDialog {
   QString summary_;
 
  private:
+  friend class RunStep;
+  // A cell typed into: one step for all the keys of one cell's edit, which
+  // takes a renamed section's name to the sections that continue it.
+  void CellTyped(int col, int row, const QString& text);
+  // The cell edit under way, if any, made a step.
+  void EndEdit();
+  // The sections set back to a step's state and shown.
+  void Restore(const std::any& state);
   void DeleteChosen();
   void MoveChosen(int by);
   void ShowMenu(const QPoint& at);
   void DrawCell(int col, int row, const QRect& rect, TGridCanvas& canvas);
 
   QWidget* notice_ = nullptr;  // made at the first result said
+  QUndoStack* steps_;
+  // The cell being edited: the sections before its first key, and for a
+  // name the sections that continued it under its old name.
+  struct CellEdit {
+    int col = 0;
+    int row = 0;
+    std::any before;
+    QString oldName;
+    QList<int> followers;
+  };
+  std::optional<CellEdit> edit_;
 };

@@ -13,6 +13,36 @@ RunSums Fault(RunFault fault, std::size_t at) {
   return sums;
 }
 
+// A run has one section at the fan or pump: a second one that starts there
+// is most often one whose "from" was left empty. A section carrying less
+// than its followers is a flow mistyped; a flow worked out as its
+// followers' sum is not below it for rounding.
+std::vector<RunWarning> Warnings(const std::vector<RunSection>& sections, const RunTree& tree, double flowMargin) {
+  const std::size_t count = sections.size();
+  std::vector<double> followersFlow(count, 0.0);
+  std::vector<std::vector<std::size_t>> followers(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t parent = tree.parent[i];
+    if (parent == kSource) continue;
+    followers[parent].push_back(i);
+    followersFlow[parent] += sections[i].flow.value_or(0.0);
+  }
+  std::vector<RunWarning> warnings;
+  std::size_t firstStart = kSource;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (tree.parent[i] == kSource) {
+      if (firstStart == kSource)
+        firstStart = i;
+      else
+        warnings.push_back({RunWarning::Kind::StartsAtSource, i, firstStart, 0.0, {}});
+    }
+    const auto& flow = sections[i].flow;
+    if (flow && followersFlow[i] > *flow + flowMargin + 1e-9 * followersFlow[i])
+      warnings.push_back({RunWarning::Kind::FlowBelowFollowers, i, 0, followersFlow[i], followers[i]});
+  }
+  return warnings;
+}
+
 }  // namespace
 
 RunTree PlanRun(const std::vector<std::string>& names, const std::vector<std::string>& froms) {
@@ -57,7 +87,7 @@ RunTree PlanRun(const std::vector<std::string>& names, const std::vector<std::st
   return tree;
 }
 
-RunSums SumRun(const std::vector<RunSection>& sections) {
+RunSums SumRun(const std::vector<RunSection>& sections, double flowMargin) {
   const std::size_t count = sections.size();
   if (count > kMostRunSections) return Fault(RunFault::TooMany, kMostRunSections);
   std::vector<std::string> names;
@@ -103,6 +133,7 @@ RunSums SumRun(const std::vector<RunSection>& sections) {
   for (std::size_t i = 0; i < count; ++i)
     if (!tree.continued[i]) sums.figures[i].throttle = sums.indexTotal - sums.figures[i].fromSource;
   for (std::size_t at = index; at != kSource; at = tree.parent[at]) sums.indexRun.insert(sums.indexRun.begin(), at);
+  sums.warnings = Warnings(sections, tree, flowMargin);
   return sums;
 }
 

@@ -30,6 +30,9 @@ struct RunSection {
   double r = 0;      // Pa/m
   double rho = 0;    // kg/m3
   double fixed = 0;  // a fixed pressure drop of its own, Pa
+  // The flow it carries (l/s), where known: the sections that continue it
+  // should not carry more.
+  std::optional<double> flow;
 };
 
 struct RunFigures {
@@ -64,15 +67,31 @@ struct RunTree {
 };
 RunTree PlanRun(const std::vector<std::string>& names, const std::vector<std::string>& froms);
 
+// What a run computes with but may not mean: said under the grid, the
+// figures still worked out.
+struct RunWarning {
+  enum class Kind {
+    StartsAtSource,      // a second section continues none: it starts at the fan or pump too
+    FlowBelowFollowers,  // a section carries less than the sections that continue it
+  } kind;
+  std::size_t at = 0;
+  std::size_t firstStart = 0;          // the first section that starts at the source
+  double followersFlow = 0;            // l/s: the followers' flows summed
+  std::vector<std::size_t> followers;  // the sections that continue it
+};
+
 struct RunSums {
   RunFault fault = RunFault::None;
   std::size_t faultAt = 0;            // the first section the fault is found at
   std::vector<RunFigures> figures;    // one per section, in their order; empty on a fault
   std::vector<std::size_t> indexRun;  // the sections from the fan to the index outlet
   double indexTotal = 0;
+  std::vector<RunWarning> warnings;  // in the order of the sections
 };
 
-// Sums a run; a fault gives no figures.
-RunSums SumRun(const std::vector<RunSection>& sections);
+// Sums a run; a fault gives no figures. A section's followers carry more
+// than it when their flows exceed its own by more than `flowMargin` (l/s:
+// the least difference the window shows).
+RunSums SumRun(const std::vector<RunSection>& sections, double flowMargin = 0.0);
 
 }  // namespace calc

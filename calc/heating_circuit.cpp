@@ -25,7 +25,7 @@ double FlowOfLoad(double watts, double density, double heatCapacity, double delt
   return watts / (density * heatCapacity * deltaT) * kLitresPerCubicMetre;
 }
 
-CircuitSums SumCircuit(const std::vector<CircuitSection>& sections, std::optional<double> deltaT) {
+CircuitSums SumCircuit(const std::vector<CircuitSection>& sections, std::optional<double> deltaT, double flowMargin) {
   const std::size_t count = sections.size();
   std::vector<std::string> names;
   std::vector<std::string> froms;
@@ -54,8 +54,6 @@ CircuitSums SumCircuit(const std::vector<CircuitSection>& sections, std::optiona
     CircuitFigures& f = sums.figures[i];
     if (s.flow) {
       f.flow = *s.flow;
-      if (hasFollowers[i] && f.flow < followers[i])
-        sums.warnings.push_back({CircuitWarning::Kind::FlowBelowFollowers, i, followers[i]});
     } else {
       double own = 0.0;
       if (s.load) {
@@ -88,13 +86,22 @@ CircuitSums SumCircuit(const std::vector<CircuitSection>& sections, std::optiona
     } catch (const std::exception& fault) {
       return Fault(CircuitFault::Pipe, i, fault.what());
     }
-    run.push_back(RunSection{s.name, s.from, s.length, s.zeta, f.v, f.r, s.pipe.density, s.component});
+    run.push_back(RunSection{s.name, s.from, s.length, s.zeta, f.v, f.r, s.pipe.density, s.component, f.flow});
   }
-  const RunSums summed = SumRun(run);
+  const RunSums summed = SumRun(run, flowMargin);
   if (summed.fault != RunFault::None) {
     CircuitSums faulty = Fault(CircuitFault::Run, summed.faultAt);
     faulty.run = summed.fault;
     return faulty;
+  }
+  // A typed flow below its followers', and a section after the first that
+  // starts at the pump; then each radiator's own.
+  for (const RunWarning& warning : summed.warnings) {
+    if (warning.kind == RunWarning::Kind::FlowBelowFollowers)
+      sums.warnings.push_back(
+          {CircuitWarning::Kind::FlowBelowFollowers, warning.at, warning.followersFlow, warning.followers});
+    else
+      sums.warnings.push_back({CircuitWarning::Kind::StartsAtPump, warning.at, 0.0, {warning.firstStart}});
   }
   sums.indexRun = summed.indexRun;
   sums.indexTotal = summed.indexTotal;

@@ -54,9 +54,13 @@ struct CircuitWarning {
     Throttle,            // a radiator throttles more than kMostQuietThrottle
     Fast,                // the pipe to a radiator is faster than kMostRadiatorVelocity
     FlowBelowFollowers,  // a typed flow smaller than its followers' sum
+    StartsAtPump,        // a second section continues none
   } kind;
   std::size_t at = 0;
   double figure = 0;  // the throttling (Pa), the velocity (m/s), or the followers' sum (l/s)
+  // For a flow below its followers': the sections that continue it; for a
+  // second start at the pump: the first.
+  std::vector<std::size_t> others;
 };
 
 enum class CircuitFault {
@@ -83,7 +87,10 @@ struct CircuitSums {
 double FlowOfLoad(double watts, double density, double heatCapacity, double deltaT);
 
 // Sums a circuit; `deltaT` is the system's temperature drop in K (needed
-// only where a section has a heat load). A fault gives no figures.
-CircuitSums SumCircuit(const std::vector<CircuitSection>& sections, std::optional<double> deltaT);
+// only where a section has a heat load). A fault gives no figures. A typed
+// flow is below its followers' when they exceed it by more than `flowMargin`
+// (l/s).
+CircuitSums SumCircuit(const std::vector<CircuitSection>& sections, std::optional<double> deltaT,
+                       double flowMargin = 0.0);
 
 }  // namespace calc

@@ -124,6 +124,8 @@ void TForm1::WireDuctTab() {
   StringGrid1->OnDrawCell = [this](int col, int row, const QRect& rect, TGridCanvas& canvas) {
     StringGrid1DrawCell(col, row, rect, canvas);
   };
+  // A row the user chooses is the one Ctrl+L takes.
+  StringGrid1->OnSelectCell = [this](int, int, bool&) { ductRowFirstWithin_ = 0; };
   // A cell over its limit is red; a screen reader says it in words.
   StringGrid1->SpokenCell = [this](int col, int row, const QString& text) {
     return OverLimit(col, row) ? text + QStringLiteral(", ") + GOverGransen : text;
@@ -447,6 +449,7 @@ void TForm1::SpeedButton1Click() {
   const bool series = (CirkRadioButton->Checked() && Sida->Text().isEmpty()) ||
                       (RektRadioButton->Checked() && !Sida->Text().contains('*'));
   if (series) ScrollToFirstAcceptableRow();
+  ductRowFirstWithin_ = series && written ? FirstRowWithinLimits() : 0;
   if (written) CalculationDone();
 }
 
@@ -488,6 +491,22 @@ void TForm1::ScrollToFirstAcceptableRow() {
   const int v = firstMeeting(MaxMeterPerSek, 0);
   const int t = std::max(p, v);  // 0 where neither limit is met or set
   if (t > 1) StringGrid1->SetTopRow(t - 1);
+}
+
+int TForm1::FirstRowWithinLimits() {
+  const QString velocity = MaxMeterPerSek->Text();
+  const QString drop = MaxPaPerMeter->Text();
+  if (velocity.isEmpty() && drop.isEmpty()) return 0;
+  const auto meets = [this](const QString& limit, const QString& cell) {
+    return limit.isEmpty() || StrToFloat(limit) >= StrToFloat(cell);
+  };
+  for (int row = 1; row < StringGrid1->RowCount(); ++row) {
+    const QString v = StringGrid1->Cell(0, row);
+    const QString r = StringGrid1->Cell(1, row);
+    if (v.isEmpty() || r.isEmpty() || StringGrid1->Cell(2, row).isEmpty()) continue;
+    if (meets(velocity, v) && meets(drop, r)) return row;
+  }
+  return 0;
 }
 
 void TForm1::WriteResultRow(int row, const QString& dimension, std::optional<float> r) {
@@ -809,7 +828,8 @@ void TForm1::SummaFlow() {
 // ---- The duct run -----------------------------------------------------------
 
 void TForm1::AddToRun() {
-  const int row = StringGrid1->Row();
+  const int firstWithin = ductRowFirstWithin_;
+  const int row = firstWithin > 0 ? firstWithin : StringGrid1->Row();
   if (row < 1 || row >= StringGrid1->RowCount() || StringGrid1->Cell(0, row).isEmpty() ||
       StringGrid1->Cell(2, row).isEmpty()) {
     ShowMessage(Say(lang::Word("RunNeedsRow")));
@@ -825,7 +845,9 @@ void TForm1::AddToRun() {
   }
   const RunRow section = DuctRunRow(row);
   TStracka* run = RunWindow();
-  if (!run->Add(section) || run->isVisible()) return;
+  // The row taken is the grid's chosen one from now on.
+  if (firstWithin > 0) StringGrid1->SetCurrentCell(std::max(0, StringGrid1->Col()), row);
+  if (!run->Add(section, firstWithin > 0) || run->isVisible()) return;
   RunDialog([this, run] {
     run->PlaceBeside();
     run->show();

@@ -207,6 +207,10 @@ bool Driver::SetUp(const QString& command, const QString& rest) {
     platform_->openFile = rest;
     return true;
   }
+  if (command == "answer") {
+    platform_->answer = rest;
+    return true;
+  }
   if (command == "clock") {
     const QDateTime at = QDateTime::fromString(rest, Qt::ISODate);
     if (!at.isValid()) throw LineError{"clock needs a date and time as 2026-12-10T14:30:00"};
@@ -680,6 +684,10 @@ void Driver::Act(const QString& command, const QString& rest) {
     if (file.isEmpty()) throw LineError{"windowshot needs a window and a file"};
     Settle();
     if (!Control(w[0])->window()->grab().save(file, "PNG")) throw LineError{"cannot write " + file};
+  } else if (command == "close") {
+    // The main window closed as the window manager's close button does; a
+    // run window's unsaved changes ask first (`answer`).
+    form_->close();
   } else if (command == "shot") {
     if (rest.isEmpty()) throw LineError{"shot needs a file"};
     Settle();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,63 @@ TEST(DuctRun, FiveHundredSectionsSumAsTheirPathsDo) {
   EXPECT_NEAR(sums.indexTotal, largest, 1e-9);
   EXPECT_EQ(sums.indexRun.size(), 9u);  // 1, then 8 halvings down to an outlet above 256
   EXPECT_EQ(sums.figures[sums.indexRun.front()].fromSource, sums.figures[sums.indexRun.front()].section);
+}
+
+TEST(DuctRun, WarningsNameASecondStartAndAFlowBelowItsFollowers) {
+  using Kind = calc::RunWarning::Kind;
+  const auto carrying = [](const std::string& name, const std::string& from, std::optional<double> flow) {
+    RunSection section = Section(name, from, 1, 0, 1, 1);
+    section.flow = flow;
+    return section;
+  };
+  struct Said {
+    Kind kind;
+    std::size_t at;
+    std::size_t firstStart;
+    double followersFlow;
+    std::vector<std::size_t> followers;
+  };
+  struct Row {
+    const char* run;
+    std::vector<RunSection> sections;
+    std::vector<Said> warnings;
+  };
+  const std::vector<Row> rows = {
+      {"one start, flows adding up",
+       {carrying("AHU", "", 1200), carrying("A", "AHU", 700), carrying("B", "AHU", 500)},
+       {}},
+      {"the start listed last: still one start",
+       {carrying("B", "AHU", 500), carrying("A", "AHU", 700), carrying("AHU", "", 1200)},
+       {}},
+      {"an emptied from: a second start, named with the first",
+       {carrying("AHU", "", 1200), carrying("A", "AHU", 700), carrying("B", "", 500), carrying("C", "", 1)},
+       {{Kind::StartsAtSource, 2, 0, 0, {}}, {Kind::StartsAtSource, 3, 0, 0, {}}}},
+      {"a branch carrying more than the section feeding it",
+       {carrying("GrenB", "", 300), carrying("B1", "GrenB", 350), carrying("B-T2", "B1", 900),
+        carrying("B-T3", "B1", 50)},
+       {{Kind::FlowBelowFollowers, 0, 0, 350, {1}}, {Kind::FlowBelowFollowers, 1, 0, 950, {2, 3}}}},
+      {"a flow equal to its followers' sum but for rounding",
+       {carrying("1", "", 0.6), carrying("2", "1", 0.1), carrying("3", "1", 0.2), carrying("4", "1", 0.3)},
+       {}},
+      {"flows not known are not compared",
+       {carrying("1", "", std::nullopt), carrying("2", "1", 5), carrying("3", "", 1)},
+       {{Kind::StartsAtSource, 2, 0, 0, {}}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.run);
+    const auto sums = calc::SumRun(row.sections);
+    ASSERT_EQ(sums.fault, RunFault::None);
+    ASSERT_EQ(sums.warnings.size(), row.warnings.size());
+    for (std::size_t k = 0; k < row.warnings.size(); ++k) {
+      const calc::RunWarning& got = sums.warnings[k];
+      const Said& want = row.warnings[k];
+      EXPECT_EQ(got.kind, want.kind);
+      EXPECT_EQ(got.at, want.at);
+      if (want.kind == Kind::StartsAtSource) EXPECT_EQ(got.firstStart, want.firstStart);
+      EXPECT_DOUBLE_EQ(got.followersFlow, want.followersFlow);
+      EXPECT_EQ(got.followers, want.followers);
+    }
+  }
 }
 
 }  // namespace

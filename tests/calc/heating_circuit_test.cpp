@@ -156,6 +156,16 @@ TEST(HeatingCircuit, TypedFlowsStandAndAreChecked) {
   EXPECT_EQ(sums.warnings[0].kind, CircuitWarning::Kind::FlowBelowFollowers);
   EXPECT_EQ(sums.warnings[0].at, 0u);
   EXPECT_DOUBLE_EQ(sums.warnings[0].figure, 0.05);
+  EXPECT_EQ(sums.warnings[0].others, std::vector<std::size_t>{1});
+  // A second section at the pump is said, naming the first.
+  CircuitSection other = Section("X", "", 15, 2);
+  other.flow = 0.02;
+  const calc::CircuitSums twoStarts = calc::SumCircuit({main, radiator, other}, std::nullopt);
+  ASSERT_EQ(twoStarts.warnings.size(), 2u);
+  EXPECT_EQ(twoStarts.warnings[0].kind, CircuitWarning::Kind::FlowBelowFollowers);
+  EXPECT_EQ(twoStarts.warnings[1].kind, CircuitWarning::Kind::StartsAtPump);
+  EXPECT_EQ(twoStarts.warnings[1].at, 2u);
+  EXPECT_EQ(twoStarts.warnings[1].others, std::vector<std::size_t>{0});
   // Emptied, the main's flow is its follower's.
   main.flow.reset();
   const calc::CircuitSums summed = calc::SumCircuit({main, radiator}, std::nullopt);

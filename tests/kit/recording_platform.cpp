@@ -24,6 +24,16 @@ void RecordingPlatform::ShowMessage(QWidget*, const QString& text) {
   TakeFocus();
 }
 
+Platform::SaveAnswer RecordingPlatform::AskToSave(QWidget*, const QString& text, const QStringList& answers) {
+  messages_ << "ask: " + text;
+  TakeFocus();
+  switch (answers.indexOf(std::exchange(answer, QString()))) {
+    case 0: return SaveAnswer::Save;
+    case 2: return SaveAnswer::Cancel;
+    default: return SaveAnswer::Discard;
+  }
+}
+
 void RecordingPlatform::ShowError(QWidget*, const QString& title, const QString& text) {
   messages_ << "error: " + text;
   TakeFocus();
@@ -83,12 +93,13 @@ QString RecordingPlatform::OpenFileName(QWidget*, const QString&, const QString&
   return std::exchange(openFile, QString());
 }
 
-void RecordingPlatform::Print(QWidget*, const std::function<int(QPagedPaintDevice&)>& paint) {
+void RecordingPlatform::Print(QWidget*, const std::function<void(QPagedPaintDevice&)>& setup,
+                              const std::function<int(QPagedPaintDevice&)>& paint) {
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   QPdfWriter writer(&pdf);
-  SetRecordPage(writer);
   writer.setResolution(1200);
+  setup(writer);
   messages_ << "print " + QString::number(paint(writer));
   TakeFocus();
 }

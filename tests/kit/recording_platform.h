@@ -17,6 +17,9 @@ QPalette DarkDesktopPalette();
 class RecordingPlatform : public QtPlatform {
  public:
   void ShowMessage(QWidget* parent, const QString& text) override;
+  // Records "ask: TEXT" and answers with the button named `answer` (then
+  // cleared); none: goes on without saving, as a script that says nothing.
+  SaveAnswer AskToSave(QWidget* parent, const QString& text, const QStringList& answers) override;
   void ShowError(QWidget* parent, const QString& title, const QString& text) override;
   void ShowAboutModal(TAboutBox& box) override;
   void OpenDocument(const QString& path) override;
@@ -41,7 +44,8 @@ class RecordingPlatform : public QtPlatform {
                        const QString& filter = QString()) override;
   // Paints the pages into a PDF in memory, records "print N" and prints
   // nothing.
-  void Print(QWidget* parent, const std::function<int(QPagedPaintDevice&)>& paint) override;
+  void Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& setup,
+             const std::function<int(QPagedPaintDevice&)>& paint) override;
 
   // Everything shown since the last call, oldest first, as
   // "message: TEXT", "error: TEXT", "about" or "open: PATH".
@@ -68,6 +72,8 @@ class RecordingPlatform : public QtPlatform {
   // The answer to the next save dialog, and to the next open dialog.
   QString saveFile;
   QString openFile;
+  // The answer to the next question whether to save, by its button's text.
+  QString answer;
 
  private:
   void TakeFocus();
