@@ -113,7 +113,10 @@ QString GridTable(const RecordTable& table, bool forPaper, double points = kGrid
   if (forPaper && points != kGridPoints) html += QStringLiteral(" style=\"font-size: %1pt\"").arg(points);
   html += QStringLiteral("><thead><tr>");
   const QString heading = forPaper ? QStringLiteral("<th style=\"border-bottom: 1px solid black\">") : "<th>";
-  for (const QString& text : table.headings) html += heading + Escaped(text) + "</th>";
+  // On paper a unit such as "Pa/m" breaks nowhere: a word joiner after the
+  // slash, where a line could otherwise break.
+  for (const QString& text : table.headings)
+    html += heading + (forPaper ? Escaped(text).replace('/', QStringLiteral("/\u2060")) : Escaped(text)) + "</th>";
   html += QStringLiteral("</tr></thead>");
   for (qsizetype row = 0; row < table.rows.size(); ++row) {
     html += QStringLiteral("<tr>");
@@ -206,8 +209,8 @@ double LeastGridWidth(const RecordTable& table, QPaintDevice& device) {
   const QFontMetricsF plain(BodyFont(), &device);
   const QFontMetricsF strong(bold, &device);
   // The document's pixels are the screen's, 96 to the inch, scaled to the
-  // device; a pixel more on each side for rounding.
-  const double padding = 2.0 * (kCellPadding + 1) * device.logicalDpiX() / 96.0;
+  // device.
+  const double padding = 2.0 * kCellPadding * device.logicalDpiX() / 96.0;
   double total = 0.0;
   for (qsizetype col = 0; col < table.headings.size(); ++col) {
     double widest = 0.0;
