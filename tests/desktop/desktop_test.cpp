@@ -871,6 +871,63 @@ class DesktopTest : public QObject {
     QCOMPARE(desktop.answerer.seen.size(), 1);
   }
 
+  // State: a duct sized within a velocity limit, Ctrl+L without choosing a
+  // row, a length typed in the run window, Ctrl+Z and Ctrl+Y there. Action:
+  // the window manager's close (Alt+F4) on the main window, twice.
+  // Expected: the first row within the limit taken; the length undone and
+  // redone; each close asks in one box above the windows whether to save
+  // the run; Escape keeps the program with its run, "Spara inte" closes it.
+  void unsaved_run_asks_before_the_program_closes() {
+    Desktop desktop;
+    TForm1& f = *desktop.form;
+    ClickOn(f.CirkRadioButton, QPoint(6, f.CirkRadioButton->height() / 2));
+    TypeInto(f.Flow, "100");
+    TypeInto(f.MaxMeterPerSek, "3");
+    Xdo({"key", "Return"});
+    QVERIFY(QTest::qWaitFor([&] { return f.StringGrid1->Cell(0, 7) == QStringLiteral("2.0"); }, 3000));
+    Xdo({"key", "ctrl+l"});
+    QVERIFY(QTest::qWaitFor([&] { return f.runWindowIfMade() && f.runWindowIfMade()->isVisible(); }, 3000));
+    TStracka* run = f.runWindowIfMade();
+    // The first row within 3 m/s, 250 mm at 2.0 m/s, chosen in the grid too.
+    QCOMPARE(run->StrackaGrid->Cell(TStracka::kDimension, 1), QStringLiteral("250"));
+    QCOMPARE(f.StringGrid1->Row(), 7);
+    Xdo({"key", "F6"});
+    QVERIFY(QTest::qWaitFor([&] { return run->isActiveWindow(); }, 3000));
+    Xdo({"type", "10"});
+    Xdo({"key", "Return"});
+    QVERIFY(QTest::qWaitFor([&] { return run->StrackaGrid->Cell(TStracka::kLength, 1) == "10"; }, 3000));
+    Xdo({"key", "ctrl+z"});
+    QVERIFY(QTest::qWaitFor([&] { return run->StrackaGrid->Cell(TStracka::kLength, 1).isEmpty(); }, 3000));
+    Xdo({"key", "ctrl+y"});
+    QVERIFY(QTest::qWaitFor([&] { return run->StrackaGrid->Cell(TStracka::kLength, 1) == "10"; }, 3000));
+    Xdo({"key", "F6"});
+    QVERIFY(QTest::qWaitFor([&] { return f.isActiveWindow(); }, 3000));
+    Desktop::Settle();
+
+    const QString question = QString::fromUtf8("Kanalsträckan har ändringar som inte är sparade. Vill du spara dem?");
+    desktop.answerer.answer = [](QWidget*) {
+      if (const QString folder = qEnvironmentVariable("PLUVIK_SHOTS"); !folder.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath("unsaved-run.png"));
+      Xdo({"key", "Escape"});
+    };
+    QVERIFY(desktop.PressAndAnswer("alt+F4", 1));
+    QCOMPARE(desktop.answerer.seen.back().text, question);
+    QVERIFY(desktop.answerer.seen.back().aboveMain);
+    QVERIFY(f.isVisible());
+    QVERIFY(run->isVisible());
+    QCOMPARE(run->Count(), 1);
+
+    desktop.answerer.answer = [](QWidget* box) {
+      for (QPushButton* button : box->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Spara inte")) ClickOn(button);
+    };
+    Xdo({"windowactivate", QString::number(f.winId())});
+    QVERIFY(desktop.PressAndAnswer("alt+F4", 1));
+    QCOMPARE(desktop.answerer.seen.back().text, question);
+    QVERIFY(QTest::qWaitFor([&] { return !f.isVisible(); }, 3000));
+    QCOMPARE(desktop.answerer.seen.size(), 3);
+  }
+
   // State: the window in its start strip on the duct tab. Action: real Tab
   // presses round the whole tab. Expected: each control the focus reaches
   // lies inside the window as the X server has it; the window grew to show
