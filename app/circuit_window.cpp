@@ -310,11 +310,17 @@ CalcRecord TKrets::Record() const {
     const CircuitPipe& pipe = row.pipe;
     QString fluid = form_.RVatska->itemText(pipe.fluid);
     if (pipe.fluid > 0) fluid += ' ' + pipe.concentration + QStringLiteral(" %");
+    // A series row's name before its inner diameter; a pipe given by its
+    // inner diameter is not named twice.
+    double typed = 0.0;
+    const bool innerOnly =
+        calc::TryStrToFloat(pipe.dimension.trimmed().toStdString(), form_.Fmt(), typed) && typed == pipe.inner;
     record.inputs << RecordLine{
         form_.Say(kHeadings[kName]) + ' ' + row.name.trimmed(),
         form_.Say(lang::Word("CircuitSectionPipe"))
-            .arg(pipe.dimension, form_.Figure(pipe.inner, 7), form_.Figure(pipe.roughness, 7), fluid, pipe.temperature,
-                 form_.Figure(pipe.viscosity, 7), form_.Figure(pipe.density, 7), form_.Figure(pipe.heatCapacity, 7)),
+            .arg(innerOnly ? QString() : pipe.dimension + QStringLiteral(", "), form_.Figure(pipe.inner, 7),
+                 form_.Figure(pipe.roughness, 7), fluid, pipe.temperature, form_.Figure(pipe.viscosity, 7),
+                 form_.Figure(pipe.density, 7), form_.Figure(pipe.heatCapacity, 7)),
         QString()};
   }
   record.method << form_.Say(lang::Word("MethodCircuitFlow"))

@@ -33,6 +33,9 @@ QString CsvCell(const QString& text) {
   return '"' + quoted + '"';
 }
 
+// The steps undo goes back at the most.
+constexpr int kMostSteps = 200;
+
 }  // namespace
 
 // A change of the sections: their state before and after. Pushed once the
@@ -76,7 +79,10 @@ TRunWindow::TRunWindow(TForm1& form, const QString& name, int cols, int editable
     EndEdit();
     QTimer::singleShot(0, this, [this] { RunGuarded(&form_, [this] { AnnounceRun(); }); });
   });
+  // Each step keeps the sections twice; the oldest steps beyond the limit
+  // are let go.
   steps_ = new QUndoStack(this);
+  steps_->setUndoLimit(kMostSteps);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { RunGuarded(&form_, [this, at] { ShowMenu(at); }); });

@@ -252,6 +252,23 @@ def run_checks(orca):
           "notification Resultat: Hast m/s: 0.854; Tryckfall Pa/m: 338.4; "
           "Dimension DN25, Inv.ø mm 27.3, m/s 0.85, Pa/m 338.4; 12 rader.")
 
+    # The pipe added to the heating circuit: the section said with its pipe
+    # and figures; F6 into the circuit, a length worked out and said once,
+    # Ctrl+Z said with the circuit's state again; F6 back.
+    said = heard(orca, "ctrl+l")
+    hears("the pipe added to the circuit", said,
+          "notification Tillagd: Del 1: Dimension DN25, Flöde l/s 0.5, v m/s 0.85, R Pa/m 338.4; "
+          "Del 1: längden saknas.")
+    said = heard(orca, "F6")
+    hears("F6 into the circuit", said, "Värmekrets.", "Längd m (tomt), Del 1: längden saknas.")
+    said = heard(orca, "type:10", "Return")
+    hears_start("the circuit worked out", said, "notification Resultat: Del 1: Flöde l/s 0.5, Del kPa ")
+    hears_start("the index circuit", [u.split("; ", 1)[-1] for u in said], "Indexkrets: 1, ")
+    said = heard(orca, "ctrl+z")
+    hears("the length undone", said, "notification Resultat: Del 1: längden saknas.")
+    said = heard(orca, "F6")
+    hears("F6 back from the circuit", said, "Rörberäkning page tab.")
+
     # The CO2 tab: the chosen rate heard as chosen; back from the table, the
     # chart with what it shows, and the criterion list with its value.
     said = heard(orca, "ctrl+Tab")
