@@ -97,6 +97,18 @@ void TKrets::ApplyLanguage() {
   Recompute();
 }
 
+std::optional<calc::PipeFriction> TKrets::OwnPipe(const CircuitRow& row) const {
+  QString unread;
+  const auto flow = row.flow.trimmed().isEmpty() ? std::nullopt : ReadFigure(row.flow, false, QString(), kFlow, unread);
+  if (!flow) return std::nullopt;
+  try {
+    return calc::RoerRVaerde(calc::ToSingle(*flow / calc::kLitresPerCubicMetre),
+                             calc::Pipe{row.pipe.inner, row.pipe.roughness, row.pipe.density, row.pipe.viscosity});
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 QString TKrets::FlowText(double flow) const { return form_.FloatToStrF(flow, 15, 3); }
 
 QString TKrets::Kpa(double pascals) const { return form_.FloatToStrF(pascals / calc::kPascalsPerKiloPascal, 15, 2); }
@@ -238,8 +250,15 @@ void TKrets::Recompute() {
     const QString texts[] = {row.name,           row.from,   row.load, flow,
                              row.pipe.dimension, row.length, row.zeta, row.component};
     for (int col = kName; col <= kComponent; ++col) KretsGrid->SetCell(col, r, texts[col]);
-    KretsGrid->SetCell(kVelocity, r, f ? form_.FloatToStrF(f->v, 15, 2) : QString());
-    KretsGrid->SetCell(kPerMetre, r, f ? form_.FloatToStrF(f->r, 15, 1) : QString());
+    // Without totals a section with a flow of its own still shows its pipe's
+    // v and R, as the duct run does.
+    std::optional<calc::PipeFriction> pipe;
+    if (f)
+      pipe = calc::PipeFriction{.r = f->r, .v = f->v};
+    else
+      pipe = OwnPipe(row);
+    KretsGrid->SetCell(kVelocity, r, pipe ? form_.FloatToStrF(pipe->v, 15, 2) : QString());
+    KretsGrid->SetCell(kPerMetre, r, pipe ? form_.FloatToStrF(pipe->r, 15, 1) : QString());
     KretsGrid->SetCell(kFriction, r, f ? Kpa(f->sums.friction) : QString());
     KretsGrid->SetCell(kLocal, r, f ? Kpa(f->sums.local) : QString());
     KretsGrid->SetCell(kSection, r, f ? Kpa(f->sums.section) : QString());

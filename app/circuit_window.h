@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/run_window.h"
+#include "calc/pipe.h"
 
 class TEdit;
 struct RecordFile;
@@ -109,6 +110,8 @@ class TKrets : public TRunWindow {
   QString Kpa(double pascals) const;
   // A flow in l/s as the circuit shows one it worked out.
   QString FlowText(double flow) const;
+  // The v and R of a section's pipe at its own typed flow; none without one.
+  std::optional<calc::PipeFriction> OwnPipe(const CircuitRow& row) const;
 
   QList<CircuitRow> rows_;
   QString indexRun_;     // the index circuit and the pump's duty point, without its caption
