@@ -309,16 +309,17 @@ QImage RecordPicture(const CalcRecord& record, int dpi) {
     picture.setDotsPerMeterY(qRound(dotsPerMm * 1000.0));
     return picture;
   };
+  // The margins stay left and right 20 mm, top and bottom 15 mm, as a
+  // turned page layout keeps them.
   QSizeF paper(210.0, 297.0);
-  QSizeF text(170.0, 267.0);
-  QPointF margin(20.0, 15.0);
+  const QPointF margin(20.0, 15.0);
+  const auto inside = [&paper, &margin] { return paper - QSizeF(2.0 * margin.x(), 2.0 * margin.y()); };
   QImage picture = page(paper);
-  if (LeastGridWidth(record.table, picture) > text.width() * dotsPerMm) {
+  if (LeastGridWidth(record.table, picture) > inside().width() * dotsPerMm) {
     paper.transpose();
-    text.transpose();
-    margin = margin.transposed();
     picture = page(paper);
   }
+  const QSizeF text = inside();
   picture.fill(Qt::white);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
