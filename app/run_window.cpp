@@ -226,9 +226,19 @@ void TRunWindow::EndEdit() {
 void TRunWindow::Restore(const std::any& state) {
   edit_.reset();
   const int col = std::max(0, grid_->Col());
-  const int row = grid_->Row();
+  int row = grid_->Row();
+  QStringList names;
+  for (int i = 0; i < Count(); ++i) names << NameAt(i);
   SetState(state);
   Recompute();
+  // The first section that came back, went or moved is chosen; after an
+  // edit of a cell the chosen one stays.
+  for (int i = 0; i < std::max(Count(), static_cast<int>(names.size())); ++i) {
+    if (i >= Count() || i >= names.size() || NameAt(i) != names[i]) {
+      row = i + 1;
+      break;
+    }
+  }
   if (Count() > 0) grid_->SetCurrentCell(col, std::clamp(row, 1, Count()));
   AnnounceRun();
 }
