@@ -62,6 +62,9 @@ std::optional<double> ExactValue(const QString& text) {
   return value;
 }
 
+// The pipe a section was taken with, as the calculation core takes it.
+calc::Pipe PipeOf(const CircuitPipe& pipe) { return {pipe.inner, pipe.roughness, pipe.density, pipe.viscosity}; }
+
 }  // namespace
 
 TKrets::TKrets(TForm1& form) : TRunWindow(form, QStringLiteral("Krets"), kCols, kComponent + 1) {
@@ -102,8 +105,7 @@ std::optional<calc::PipeFriction> TKrets::OwnPipe(const CircuitRow& row) const {
   const auto flow = row.flow.trimmed().isEmpty() ? std::nullopt : ReadFigure(row.flow, false, QString(), kFlow, unread);
   if (!flow) return std::nullopt;
   try {
-    return calc::RoerRVaerde(calc::ToSingle(*flow / calc::kLitresPerCubicMetre),
-                             calc::Pipe{row.pipe.inner, row.pipe.roughness, row.pipe.density, row.pipe.viscosity});
+    return calc::SectionFriction(*flow, PipeOf(row.pipe));
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -164,7 +166,7 @@ bool TKrets::ReadRow(int index, calc::CircuitSection& section, QString& message,
   if (!message.isEmpty()) return false;
   section.component = read(kComponent, row.component, false, false).value_or(0.0) * calc::kPascalsPerKiloPascal;
   if (!message.isEmpty()) return false;
-  section.pipe = calc::Pipe{row.pipe.inner, row.pipe.roughness, row.pipe.density, row.pipe.viscosity};
+  section.pipe = PipeOf(row.pipe);
   section.heatCapacity = row.pipe.heatCapacity;
   return true;
 }
@@ -267,6 +269,7 @@ void TKrets::Recompute() {
     KretsGrid->SetCell(kKv, r, f && f->kv ? form_.FloatToStrF(*f->kv, 15, *f->kv >= 100.0f ? 1 : 2) : QString());
   }
   indexRun_.clear();
+  warnings_.clear();
   if (!totals) {
     summary_ = fault;
   } else if (rows_.isEmpty()) {
@@ -277,27 +280,28 @@ void TKrets::Recompute() {
     const QString head = form_.FloatToStrF(sums.indexTotal / calc::kPascalsPerKiloPascal, 15, 1);
     indexRun_ = form_.Say(lang::Word("CircuitIndexValue"))
                     .arg(path.join(QStringLiteral(" - ")), head, form_.FloatToStrF(sums.pumpFlow, 15, 2), head);
-    QStringList lines{form_.Say(lang::Word("CircuitIndexCaption")) + QStringLiteral(": ") + indexRun_};
     for (const calc::CircuitWarning& warning : sums.warnings) {
       const QString name = rows_[static_cast<int>(warning.at)].name.trimmed();
       switch (warning.kind) {
         case calc::CircuitWarning::Kind::Throttle:
-          lines << form_.Say(lang::Word("CircuitThrottleWarning")).arg(name, Kpa(warning.figure));
+          warnings_ << form_.Say(lang::Word("CircuitThrottleWarning")).arg(name, Kpa(warning.figure));
           break;
         case calc::CircuitWarning::Kind::Fast:
-          lines << form_.Say(lang::Word("CircuitFastWarning")).arg(name, form_.FloatToStrF(warning.figure, 15, 2));
+          warnings_ << form_.Say(lang::Word("CircuitFastWarning")).arg(name, form_.FloatToStrF(warning.figure, 15, 2));
           break;
         case calc::CircuitWarning::Kind::FlowBelowFollowers:
-          lines << form_.Say(lang::Word("RunFlowWarning"))
-                       .arg(name, rows_[static_cast<int>(warning.at)].flow.trimmed(), NamesOf(warning.others),
-                            FlowText(warning.figure));
+          warnings_ << form_.Say(lang::Word("RunFlowWarning"))
+                           .arg(name, rows_[static_cast<int>(warning.at)].flow.trimmed(), NamesOf(warning.others),
+                                FlowText(warning.figure));
           break;
         case calc::CircuitWarning::Kind::StartsAtPump:
-          lines << form_.Say(lang::Word("CircuitStartsAtPump")).arg(name, NamesOf(warning.others));
+          warnings_ << form_.Say(lang::Word("CircuitStartsAtPump")).arg(name, NamesOf(warning.others));
           break;
       }
     }
-    summary_ = lines.join('\n');
+    summary_ =
+        (QStringList{form_.Say(lang::Word("CircuitIndexCaption")) + QStringLiteral(": ") + indexRun_} + warnings_)
+            .join('\n');
   }
   KretsSumma->setText(summary_);
   KretsGrid->viewport()->update();
@@ -360,8 +364,7 @@ CalcRecord TKrets::Record() const {
     if (!summary_.isEmpty()) record.notes << summary_;
   } else {
     record.results << RecordLine{form_.Say(lang::Word("CircuitIndexCaption")), indexRun_, KretsSumma->objectName()};
-    const QStringList lines = summary_.split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) record.notes << lines[i];
+    record.notes << warnings_;
   }
   record.typed << std::pair{KretsDeltaT->objectName(), KretsDeltaT->Text()};
   for (const CircuitRow& row : rows_)

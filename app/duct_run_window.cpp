@@ -276,6 +276,7 @@ void TStracka::Recompute() {
     StrackaGrid->SetCell(kThrottle, r, f && f->throttle ? Num(*f->throttle) : QString());
   }
   indexRun_.clear();
+  warnings_.clear();
   if (!totals) {
     summary_ = fault;
   } else if (rows_.isEmpty()) {
@@ -285,18 +286,18 @@ void TStracka::Recompute() {
     for (const std::size_t at : sums.indexRun) path << rows_[static_cast<int>(at)].name.trimmed();
     indexRun_ = form_.Say(lang::Word("RunIndexValue")).arg(path.join(QStringLiteral(" - ")), Num(sums.indexTotal));
     // Then what the run computes with but may not mean.
-    QStringList lines{form_.Say(lang::Word("RunIndexCaption")) + QStringLiteral(": ") + indexRun_};
     for (const calc::RunWarning& warning : sums.warnings) {
       const RunRow& row = rows_[static_cast<int>(warning.at)];
       if (warning.kind == calc::RunWarning::Kind::StartsAtSource)
-        lines << form_.Say(lang::Word("RunStartsAtFan"))
-                     .arg(row.name.trimmed(), rows_[static_cast<int>(warning.firstStart)].name.trimmed());
+        warnings_ << form_.Say(lang::Word("RunStartsAtFan"))
+                         .arg(row.name.trimmed(), rows_[static_cast<int>(warning.firstStart)].name.trimmed());
       else
-        lines << form_.Say(lang::Word("RunFlowWarning"))
-                     .arg(row.name.trimmed(), row.flow.trimmed(), NamesOf(warning.followers),
-                          FlowText(calc::ToSingle(warning.followersFlow)));
+        warnings_ << form_.Say(lang::Word("RunFlowWarning"))
+                         .arg(row.name.trimmed(), row.flow.trimmed(), NamesOf(warning.followers),
+                              FlowText(calc::ToSingle(warning.followersFlow)));
     }
-    summary_ = lines.join('\n');
+    summary_ = (QStringList{form_.Say(lang::Word("RunIndexCaption")) + QStringLiteral(": ") + indexRun_} + warnings_)
+                   .join('\n');
   }
   StrackaSumma->setText(summary_);
   StrackaGrid->viewport()->update();
@@ -362,9 +363,7 @@ CalcRecord TStracka::Record() const {
     if (!summary_.isEmpty()) record.notes << summary_;
   } else {
     record.results << RecordLine{form_.Say(lang::Word("RunIndexCaption")), indexRun_, StrackaSumma->objectName()};
-    // The warnings under the index run.
-    const QStringList lines = summary_.split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) record.notes << lines[i];
+    record.notes << warnings_;
   }
   for (const RunRow& row : rows_)
     record.sections << SavedSection{{kSavedName, row.name},

@@ -633,10 +633,9 @@ class TForm1 : public QWidget, public ErrorSink {
   bool SearchInputsPossible(int isolering);
   bool InsulationLeavesDuct();
   bool RectangularSeriesAccepted(long long step, const calc::RectangularSeries& series);
-  void ScrollToFirstAcceptableRow();
-  // The first row of the duct grid within every limit set, compared as the
-  // cells show it; 0 for none, or when no limit is set.
-  int FirstRowWithinLimits();
+  // Scrolls the duct grid to the first row within the limits; returns that
+  // row, 0 when no limit is set or no row is within them all.
+  int ScrollToFirstAcceptableRow();
   void WriteResultRow(int row, const QString& dimension, std::optional<float> r);
   void WriteRectangularSeries(const QString& side, long long step, const calc::RectangularSeries& series,
                               int isolering);

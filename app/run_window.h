@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <any>
 #include <functional>
 #include <optional>
@@ -136,6 +137,8 @@ class TRunWindow : public QDialog {
   int faultCol_ = -1;
   int faultRow_ = -1;
   QString summary_;
+  // The warnings under the index run, each a line of `summary_`.
+  QStringList warnings_;
 
  private:
   friend class RunStep;

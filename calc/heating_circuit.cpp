@@ -21,6 +21,10 @@ CircuitSums Fault(CircuitFault fault, std::size_t at, std::string text = {}) {
 
 }  // namespace
 
+PipeFriction SectionFriction(double litresPerSecond, const Pipe& pipe) {
+  return RoerRVaerde(ToSingle(litresPerSecond / kLitresPerCubicMetre), pipe);
+}
+
 double FlowOfLoad(double watts, double density, double heatCapacity, double deltaT) {
   return watts / (density * heatCapacity * deltaT) * kLitresPerCubicMetre;
 }
@@ -80,7 +84,7 @@ CircuitSums SumCircuit(const std::vector<CircuitSection>& sections, std::optiona
     const CircuitSection& s = sections[i];
     CircuitFigures& f = sums.figures[i];
     try {
-      const PipeFriction pipe = RoerRVaerde(ToSingle(f.flow / kLitresPerCubicMetre), s.pipe);
+      const PipeFriction pipe = SectionFriction(f.flow, s.pipe);
       f.v = pipe.v;
       f.r = pipe.r;
     } catch (const std::exception& fault) {

@@ -83,6 +83,9 @@ struct CircuitSums {
   std::vector<CircuitWarning> warnings;
 };
 
+// A section's v and R at a flow in l/s, as the pipe tab computes them.
+PipeFriction SectionFriction(double litresPerSecond, const Pipe& pipe);
+
 // The flow in l/s a heat load takes at a temperature drop: P / (ρ·cp·Δt).
 double FlowOfLoad(double watts, double density, double heatCapacity, double deltaT);
 

@@ -448,8 +448,8 @@ void TForm1::SpeedButton1Click() {
   StringGrid1->SetTopRow(1);
   const bool series = (CirkRadioButton->Checked() && Sida->Text().isEmpty()) ||
                       (RektRadioButton->Checked() && !Sida->Text().contains('*'));
-  if (series) ScrollToFirstAcceptableRow();
-  ductRowFirstWithin_ = series && written ? FirstRowWithinLimits() : 0;
+  const int firstWithin = series ? ScrollToFirstAcceptableRow() : 0;
+  ductRowFirstWithin_ = written ? firstWithin : 0;
   if (written) CalculationDone();
 }
 
@@ -477,36 +477,24 @@ bool TForm1::SizingInputsPossible() {
   });
 }
 
-void TForm1::ScrollToFirstAcceptableRow() {
-  // The first row that meets each limit, compared as the cells show it.
+int TForm1::ScrollToFirstAcceptableRow() {
+  // The first row that meets each limit, compared as the cells show it; 0
+  // for a limit not set, -1 for one no row meets.
   const auto firstMeeting = [this](const TEdit* limitField, int col) {
     if (limitField->Text().isEmpty()) return 0;
     for (int row = 1; row < StringGrid1->RowCount(); ++row) {
       const QString cell = StringGrid1->Cell(col, row);
       if (!cell.isEmpty() && StrToFloat(limitField->Text()) >= StrToFloat(cell)) return row;
     }
-    return 0;
+    return -1;
   };
   const int p = firstMeeting(MaxPaPerMeter, 1);
   const int v = firstMeeting(MaxMeterPerSek, 0);
-  const int t = std::max(p, v);  // 0 where neither limit is met or set
+  const int t = std::max(p, v);  // 0 or less where neither limit is met or set
   if (t > 1) StringGrid1->SetTopRow(t - 1);
-}
-
-int TForm1::FirstRowWithinLimits() {
-  const QString velocity = MaxMeterPerSek->Text();
-  const QString drop = MaxPaPerMeter->Text();
-  if (velocity.isEmpty() && drop.isEmpty()) return 0;
-  const auto meets = [this](const QString& limit, const QString& cell) {
-    return limit.isEmpty() || StrToFloat(limit) >= StrToFloat(cell);
-  };
-  for (int row = 1; row < StringGrid1->RowCount(); ++row) {
-    const QString v = StringGrid1->Cell(0, row);
-    const QString r = StringGrid1->Cell(1, row);
-    if (v.isEmpty() || r.isEmpty() || StringGrid1->Cell(2, row).isEmpty()) continue;
-    if (meets(velocity, v) && meets(drop, r)) return row;
-  }
-  return 0;
+  // Down a series both the velocity and the drop fall: from the row the last
+  // limit is met at, every limit set is met.
+  return p < 0 || v < 0 ? 0 : t;
 }
 
 void TForm1::WriteResultRow(int row, const QString& dimension, std::optional<float> r) {

@@ -164,6 +164,16 @@ def hears_start(what, said, start):
         failures.append(f"{what}: nothing starting {start!r} heard in {said!r}")
 
 
+def added_and_entered(orca, what, section):
+    """Ctrl+L heard with the first section it added to the run window
+    `what` (its dimension and figures, `section`), then F6 into that window,
+    where the chosen length cell is heard with the fault."""
+    said = heard(orca, "ctrl+l")
+    hears(f"the section added to {what}", said, f"notification Tillagd: Del 1: {section}; Del 1: längden saknas.")
+    said = heard(orca, "F6")
+    hears(f"F6 into {what}", said, f"{what}.", "Längd m (tomt), Del 1: längden saknas.")
+
+
 def main():
     program_path = sys.argv[1]
     home = tempfile.mkdtemp(prefix="pluvik-orca-")
@@ -255,12 +265,7 @@ def run_checks(orca):
     # The pipe added to the heating circuit: the section said with its pipe
     # and figures; F6 into the circuit, a length worked out and said once,
     # Ctrl+Z said with the circuit's state again; F6 back.
-    said = heard(orca, "ctrl+l")
-    hears("the pipe added to the circuit", said,
-          "notification Tillagd: Del 1: Dimension DN25, Flöde l/s 0.5, v m/s 0.85, R Pa/m 338.4; "
-          "Del 1: längden saknas.")
-    said = heard(orca, "F6")
-    hears("F6 into the circuit", said, "Värmekrets.", "Längd m (tomt), Del 1: längden saknas.")
+    added_and_entered(orca, "Värmekrets", "Dimension DN25, Flöde l/s 0.5, v m/s 0.85, R Pa/m 338.4")
     said = heard(orca, "type:10", "Return")
     hears_start("the circuit worked out", said, "notification Resultat: Del 1: Flöde l/s 0.5, Del kPa ")
     hears_start("the index circuit", [u.split("; ", 1)[-1] for u in said], "Indexkrets: 1, ")
@@ -294,14 +299,9 @@ def run_checks(orca):
     # A row chosen and added to the duct run: the section said with its
     # dimension and figures.
     said = heard(orca, "Down", "Down", "Down", "Down", "Down", "Down")
-    said = heard(orca, "ctrl+l")
-    hears("the section added", said,
-          "notification Tillagd: Del 1: Dimension 250, Flöde l/s 100, v m/s 2.0, R Pa/m 0.27; "
-          "Del 1: längden saknas.")
     # F6 goes into the run; a length typed into the chosen cell's editor,
     # which is named by its column, is worked out and said once.
-    said = heard(orca, "F6")
-    hears("F6 into the run", said, "Kanalsträcka.", "Längd m (tomt), Del 1: längden saknas.")
+    added_and_entered(orca, "Kanalsträcka", "Dimension 250, Flöde l/s 100, v m/s 2.0, R Pa/m 0.27")
     said = heard(orca, "type:10")
     hears("the cell editor", said, "Längd m text.")
     said = heard(orca, "Return")
