@@ -420,6 +420,8 @@ bool TForm1::RectangularSeriesAccepted(long long step, const calc::RectangularSe
 void TForm1::SpeedButton1Click() {
   const Calculation calculation(*this, Kanalber);
   ductSearchEnd_.clear();
+  // Only a sizing that writes its series names a row within the limits.
+  ductRowFirstWithin_ = 0;
   if (!CheckBox1->Checked()) SummaFlow();
   if (Flow->Color() == TColor::clRed) return;
   if (!Sida->DropDown() && Sida->Text().isEmpty()) {
@@ -449,7 +451,7 @@ void TForm1::SpeedButton1Click() {
   const bool series = (CirkRadioButton->Checked() && Sida->Text().isEmpty()) ||
                       (RektRadioButton->Checked() && !Sida->Text().contains('*'));
   const int firstWithin = series ? ScrollToFirstAcceptableRow() : 0;
-  ductRowFirstWithin_ = written ? firstWithin : 0;
+  if (written) ductRowFirstWithin_ = firstWithin;
   if (written) CalculationDone();
 }
 
