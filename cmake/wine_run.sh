@@ -23,4 +23,13 @@ if [ "$1" = --sh ]; then
   shift
   exec sh -c "$1"
 fi
-exec wine "$@"
+# A Wine process the program starts on its own (Wine's services, when they
+# are down) takes the program's output handles with it and may outlive it:
+# on CTest's pipe it would keep CTest waiting to the test's time limit. The
+# program writes to a file instead, shown when the program has ended.
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+status=0
+wine "$@" </dev/null >"$out" 2>&1 || status=$?
+cat "$out"
+exit "$status"
