@@ -7,9 +7,9 @@
 #include <array>
 
 #include "app/aboutbox.h"
-#include "app/circuit_window.h"
-#include "app/duct_run_window.h"
 #include "app/mainwindow.h"
+#include "app/run/circuit_window.h"
+#include "app/run/duct_run_window.h"
 #include "app/widgets/combobox.h"
 #include "app/widgets/spoken.h"
 #include "lang/texts.h"

@@ -13,9 +13,9 @@
 #include <QAccessible>
 #include <QScopedValueRollback>
 #include "app/aboutbox.h"
-#include "app/circuit_window.h"
-#include "app/duct_run_window.h"
 #include "app/platform.h"
+#include "app/run/circuit_window.h"
+#include "app/run/duct_run_window.h"
 #include "app/widgets/combobox.h"
 #include "app/widgets/icons.h"
 #include "app/widgets/spoken.h"

@@ -20,7 +20,8 @@
 #include "app/co2_chart.h"
 #include "app/commands.h"
 #include "app/guard.h"
-#include "app/record.h"
+#include "app/record/record.h"
+#include "app/run/run_host.h"
 #include "app/tab_description.h"
 #include "app/version.h"
 #include "app/widgets/buttons.h"
@@ -59,7 +60,7 @@ class QTranslator;
 struct RecordFile;
 class QFrame;
 
-class TForm1 : public QWidget, public ErrorSink {
+class TForm1 : public QWidget, public RunHost {
   Q_OBJECT
 
   // ---- The controls, by tab
@@ -238,7 +239,8 @@ class TForm1 : public QWidget, public ErrorSink {
 
   static constexpr const char* kCaption = "Tellvik - PLUVIK, Version " PLUVIK_VERSION;
 
-  Platform& platform() { return platform_; }
+  Platform& platform() override { return platform_; }
+  QWidget& HostWindow() override { return *this; }
   TAboutBox* aboutBox() const { return aboutBox_; }
 
   // The window's values by name, for the driver ("var NAME").
@@ -253,30 +255,30 @@ class TForm1 : public QWidget, public ErrorSink {
   void FormConstrainedResize();
 
   // Outer window size, frame included, and its conversion to the client area.
-  QSize OuterSize() const;
+  QSize OuterSize() const override;
   void SetOuterSize(int width, int height);
-  QSize FrameExtra() const;
-  QPoint OuterPos() const;
+  QSize FrameExtra() const override;
+  QPoint OuterPos() const override;
   void SetOuterPos(int left, int top);
 
   // Every dialog of the window goes through RunDialog, so the window knows
   // when one is up (DialogUp): while one is, and as it closes, an activation
   // of the window is the dialog's doing and runs no FormActivate. The
   // program's other windows (the duct run's) use RunDialog and DialogUp too.
-  void RunDialog(const std::function<void()>& show);
-  bool DialogUp() const { return dialogDepth_ > 0; }
+  void RunDialog(const std::function<void()>& show) override;
+  bool DialogUp() const override { return dialogDepth_ > 0; }
   // The about box is shown modally; the caller runs the activation steps
   // after it.
   void ShowAboutBox();
   // A plain message box: no icon, one OK button, above `owner` (the window
   // itself when none is given).
-  void ShowMessage(const QString& text, QWidget* owner = nullptr);
+  void ShowMessage(const QString& text, QWidget* owner = nullptr) override;
 
   // The error report: the message and a full stop, in an error box titled
   // with the program file's name.
   void ReportError(const std::exception& error) override;
   // A fault's message as the user reads it.
-  QString Worded(const std::exception& error) const;
+  QString Worded(const std::exception& error) const override;
   void ReportAfterPaint(const std::exception& error) override;
   bool TakingDown() const override;
 
@@ -339,12 +341,12 @@ class TForm1 : public QWidget, public ErrorSink {
 
   // ---- Number texts (app/numbers.cpp)
  public:
-  QString DecimalFormat(const QString& text) const;
-  calc::NumberFormat Fmt() const { return fmt_; }
-  double StrToFloat(const QString& text) const;
+  QString DecimalFormat(const QString& text) const override;
+  calc::NumberFormat Fmt() const override { return fmt_; }
+  double StrToFloat(const QString& text) const override;
   int StrToInt(const QString& text) const;
-  QString FloatToStrF(double value, int precision, int decimals) const;
-  QString FloatToStr(double value) const;
+  QString FloatToStrF(double value, int precision, int decimals) const override;
+  QString FloatToStr(double value) const override;
   // A field's number stored as a 32-bit single; a value beyond its range is
   // a floating point overflow.
   float StrToSingle(const QString& text) const;
@@ -360,20 +362,20 @@ class TForm1 : public QWidget, public ErrorSink {
  private:
   int TextWidth(const QString& text) const;
 
-  // ---- The calculation record, the command table and the program's words (app/calc_record.cpp)
+  // ---- The calculation record, the command table and the program's words (app/record/calc_record.cpp)
  public:
   // The program's own word in the interface language applied last.
-  QString Say(lang::Words words) const;
+  QString Say(lang::Words words) const override;
   // The active tab's record: that of its last calculation, kept when the
   // calculation ended; each tab builds its own from what it shows.
   CalcRecord ActiveRecord();
   // A record with the header filled in: language, tab caption, time. The
   // program's other windows (the duct run's) make their records with it.
-  CalcRecord NewRecord() const;
+  CalcRecord NewRecord() const override;
   // A constant of the model as the method lines write it, with the screen's
   // decimal separator: up to `digits` significant digits (7 give a single's
   // own, 0.025 rather than 0.025000000372529).
-  QString Figure(double value, int digits = 10) const;
+  QString Figure(double value, int digits = 10) const override;
   // Held by each tab's ENTER handler while it runs: the outermost one forgets
   // the tab's earlier calculation and, when the handler ends without a fault,
   // keeps the record of what it read and showed.
@@ -398,12 +400,12 @@ class TForm1 : public QWidget, public ErrorSink {
   void PrintRecord();
   // The same for a record of another window (the duct run's); saving says
   // whether the file was written.
-  void CopyRecordOf(const CalcRecord& record);
-  bool SaveRecordOf(const CalcRecord& record);
-  void PrintRecordOf(const CalcRecord& record);
+  void CopyRecordOf(const CalcRecord& record) override;
+  bool SaveRecordOf(const CalcRecord& record) override;
+  void PrintRecordOf(const CalcRecord& record) override;
   // Says to screen readers where a file was saved, through the notice of the
   // window that saved it.
-  void AnnounceSaved(QWidget* owner, const QString& path);
+  void AnnounceSaved(QWidget* owner, const QString& path) override;
   // A key of the command table (app/commands.h) runs its command; true when
   // the key was taken.
   bool CommandKey(int key, Qt::KeyboardModifiers modifiers);
@@ -417,7 +419,7 @@ class TForm1 : public QWidget, public ErrorSink {
   QAction* CommandAction(Command command);
   // Qt's own dialogs (the file dialogs, the print preview) in the interface
   // language: its translation is loaded before such a dialog is shown.
-  void LoadQtTranslation();
+  void LoadQtTranslation() override;
 
  private:
   // An input or result as shown; an empty text says so.
@@ -476,9 +478,9 @@ class TForm1 : public QWidget, public ErrorSink {
   // Sets one input of a record as the user would.
   void PutInput(const TabInput& input, const QString& value);
 
-  // ---- Opening a record (app/record_open.cpp)
+  // ---- Opening a record (app/record/record_open.cpp)
  public:
-  void OpenRecordDialog();
+  void OpenRecordDialog() override;
   // Opens the record saved in the PDF at `path`: one message for a file that
   // is none, or for figures this version computes otherwise.
   void OpenRecord(const QString& path);
@@ -486,7 +488,7 @@ class TForm1 : public QWidget, public ErrorSink {
   void CalculateActiveTab();
   // A text typed into a saved record's field, with the decimal separator in
   // use now (the duct run's cells too).
-  QString SavedText(const RecordFile& file, QString text) const;
+  QString SavedText(const RecordFile& file, QString text) const override;
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -805,6 +807,8 @@ class TForm1 : public QWidget, public ErrorSink {
                                                const QString& temperature) const;
   // "Etanol 28 %": the list's item and the concentration as typed.
   QString BrineName(const TComboBox* list, const TEdit* concentration) const;
+  // The fluid list's item `item` as the pipe tab's list shows it now.
+  QString FluidName(int item) const override;
 
  private:
   // A fluid list as the tabs build it: water and the three brines, chosen

@@ -17,7 +17,7 @@
 #include <QUrl>
 
 #include "app/aboutbox.h"
-#include "app/record.h"
+#include "app/record/record.h"
 
 void QtPlatform::ShowMessage(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
@@ -93,7 +93,7 @@ QString QtPlatform::SaveFileName(QWidget* parent, const QString& title, const QS
 
 void QtPlatform::Print(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& setup,
                        const std::function<int(QPagedPaintDevice&)>& paint) {
-  // The print dialog is a module beside the program (app/print_module.cpp),
+  // The print dialog is a module beside the program (app/record/print_module.cpp),
   // loaded now rather than with the program.
   QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pluvik_print")));
   using PrintFunction =

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "app/duct_run_window.h"
 #include "app/mainwindow.h"
-#include "app/record.h"
+#include "app/record/record.h"
+#include "app/run/duct_run_window.h"
 #include "bench/offscreen_main.h"
 #include "tests/kit/recording_platform.h"
 

@@ -59,4 +59,8 @@ inline constexpr double kInsulationRoughnessMm = 0.9;
 std::optional<DuctFriction> Rvaerde(std::string_view dim, float flode, float ytRahet, float ksi, int isolering,
                                     const DuctAir& air, const NumberFormat& fmt);
 
+// The decimals a duct's pressure drop per metre is shown with: the smaller
+// it is, the more (3 below 0.1 Pa/m, 2 below 1, else 1).
+constexpr int PressureDropDecimals(double r) { return r < 0.1 ? 3 : r < 1 ? 2 : 1; }
+
 }  // namespace calc

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "app/controls.h"
-#include "app/duct_run_window.h"
 #include "app/mainwindow.h"
 #include "app/platform.h"
+#include "app/run/duct_run_window.h"
 #include "calc/duct.h"
 #include "calc/duct_series.h"
 #include "calc/errors.h"
@@ -204,11 +204,7 @@ QString TForm1::MaterialRoughness() const {
   return blank < 0 ? QString() : DecimalFormat(material.left(blank + 1));
 }
 
-QString TForm1::PressureDropText(float r) const {
-  if (r < 0.1) return FloatToStrF(r, 15, 3);
-  if (r < 1) return FloatToStrF(r, 15, 2);
-  return FloatToStrF(r, 15, 1);
-}
+QString TForm1::PressureDropText(float r) const { return FloatToStrF(r, 15, calc::PressureDropDecimals(r)); }
 
 // ---- Materials, shapes and the dimension series ---------------------------
 

@@ -44,6 +44,8 @@ QString TForm1::BrineName(const TComboBox* list, const TEdit* concentration) con
   return list->itemText(list->currentIndex()) + ' ' + DecimalFormat(concentration->Text());
 }
 
+QString TForm1::FluidName(int item) const { return RVatska->itemText(item); }
+
 std::optional<calc::BrineProperties> TForm1::BrineAt(const TComboBox* list, const TEdit* concentration,
                                                      const QString& temperature) const {
   const std::optional<calc::Brine> brine = BrineOf(list);

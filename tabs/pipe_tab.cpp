@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <array>
 
-#include "app/circuit_window.h"
 #include "app/controls.h"
 #include "app/mainwindow.h"
+#include "app/run/circuit_window.h"
 #include "calc/errors.h"
 #include "calc/flow_search.h"
 #include "calc/heating_circuit.h"
@@ -720,7 +720,7 @@ void TForm1::AddToCircuit() {
   const int row = RSerieGrid->Row();
   const bool seriesRow = SizesOverSeries() && row >= 1 && row < RSerieGrid->RowCount() &&
                          RSerieGrid->Cell(kInner, row) == RInvDiam->Text();
-  pipe.dimension = seriesRow ? RSerieGrid->Cell(kDimension, row) : RInvDiam->Text();
+  section.dimension = seriesRow ? RSerieGrid->Cell(kDimension, row) : RInvDiam->Text();
   TKrets* circuit = CircuitWindow();
   if (!circuit->Add(section) || circuit->isVisible()) return;
   RunDialog([this, circuit] {

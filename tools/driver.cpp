@@ -26,7 +26,7 @@
 
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
-#include "app/record.h"
+#include "app/record/record.h"
 #include "tests/kit/recording_platform.h"
 
 namespace {

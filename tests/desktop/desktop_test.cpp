@@ -30,10 +30,10 @@
 #include <memory>
 
 #include "app/aboutbox.h"
-#include "app/circuit_window.h"
-#include "app/duct_run_window.h"
 #include "app/mainwindow.h"
 #include "app/qt_platform.h"
+#include "app/run/circuit_window.h"
+#include "app/run/duct_run_window.h"
 #include "app/widgets/combobox.h"
 
 namespace {

@@ -21,9 +21,9 @@
 #include <memory>
 
 #include "app/aboutbox.h"
-#include "app/duct_run_window.h"
 #include "app/mainwindow.h"
-#include "app/record.h"
+#include "app/record/record.h"
+#include "app/run/duct_run_window.h"
 #include "app/widgets/combobox.h"
 #include "calc/errors.h"
 #include "calc/pipe_series.h"

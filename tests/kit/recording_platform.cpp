@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "app/aboutbox.h"
-#include "app/record.h"
+#include "app/record/record.h"
 #include "app/widgets/combobox.h"
 
 void RecordingPlatform::TakeFocus() {

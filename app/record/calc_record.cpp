@@ -17,11 +17,11 @@
 #include <QMenu>
 #include <QTranslator>
 
-#include "app/circuit_window.h"
-#include "app/duct_run_window.h"
 #include "app/mainwindow.h"
 #include "app/platform.h"
-#include "app/record.h"
+#include "app/record/record.h"
+#include "app/run/circuit_window.h"
+#include "app/run/duct_run_window.h"
 #include "app/widgets/spoken.h"
 
 QString TForm1::Say(lang::Words words) const { return QString::fromUtf8(danishTexts_ ? words.danish : words.swedish); }

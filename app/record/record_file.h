@@ -21,7 +21,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/record.h"
+#include "app/record/record.h"
 
 inline constexpr int kRecordFormat = 2;
 // The name of the embedded file.

@@ -11,7 +11,7 @@
 #include <exception>
 #include <string>
 
-#include "app/pdf_read.h"
+#include "app/record/pdf_read.h"
 
 extern "C" Q_DECL_EXPORT EmbeddedFileFault PluvikEmbeddedFile(const std::string& pdf, const std::string& name,
                                                               std::string& data, std::string& checksum) {

@@ -1,5 +1,5 @@
 // The file embedded in a PDF, read by the PDF module beside the program
-// (app/pdf_read_module.cpp), loaded at its first use.
+// (app/record/pdf_read_module.cpp), loaded at its first use.
 #pragma once
 
 #include <string>

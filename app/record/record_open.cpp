@@ -13,11 +13,11 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "app/circuit_window.h"
-#include "app/duct_run_window.h"
 #include "app/mainwindow.h"
 #include "app/platform.h"
-#include "app/record_file.h"
+#include "app/record/record_file.h"
+#include "app/run/circuit_window.h"
+#include "app/run/duct_run_window.h"
 
 namespace {
 

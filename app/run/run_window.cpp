@@ -1,4 +1,4 @@
-#include "app/run_window.h"
+#include "app/run/run_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,10 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/mainwindow.h"
 #include "app/platform.h"
 #include "app/widgets/spoken.h"
-#include "app/widgets/stringgrid.h"
 #include "calc/duct_run.h"
 #include "calc/numtext.h"
 
@@ -57,7 +55,7 @@ class RunStep : public QUndoCommand {
   bool made_ = true;
 };
 
-TRunWindow::TRunWindow(TForm1& form, const QString& name, int cols, int editable) : QDialog(&form), form_(form) {
+TRunWindow::TRunWindow(RunHost& host, const QString& name, int cols) : QDialog(&host.HostWindow()), host_(host) {
   setObjectName(name);
   // Above the main window, which stays on top, and opened beside it without
   // taking the keyboard from the tab.
@@ -67,7 +65,6 @@ TRunWindow::TRunWindow(TForm1& form, const QString& name, int cols, int editable
   grid_ = new TStringGrid(this, name + QStringLiteral("Grid"), cols, 1);
   grid_->SetOptions(TGridOptions{true, false});
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  grid_->CanEdit = [editable](int col, int row) { return row >= 1 && col < editable; };
   grid_->OnSetEditText = [this](int col, int row, const QString& text) { CellTyped(col, row, text); };
   grid_->OnDrawCell = [this](int col, int row, const QRect& rect, TGridCanvas& canvas) {
     DrawCell(col, row, rect, canvas);
@@ -77,7 +74,7 @@ TRunWindow::TRunWindow(TForm1& form, const QString& name, int cols, int editable
   // hears it from there.
   connect(grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
     EndEdit();
-    QTimer::singleShot(0, this, [this] { RunGuarded(&form_, [this] { AnnounceRun(); }); });
+    QTimer::singleShot(0, this, [this] { RunGuarded(this, [this] { AnnounceRun(); }); });
   });
   // Each step keeps the sections twice; the oldest steps beyond the limit
   // are let go.
@@ -85,7 +82,7 @@ TRunWindow::TRunWindow(TForm1& form, const QString& name, int cols, int editable
   steps_->setUndoLimit(kMostSteps);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { RunGuarded(&form_, [this, at] { ShowMenu(at); }); });
+          [this](const QPoint& at) { RunGuarded(this, [this, at] { ShowMenu(at); }); });
   summa_ = new QLabel(this);
   summa_->setObjectName(name + QStringLiteral("Summa"));
   summa_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -96,7 +93,7 @@ TRunWindow::TRunWindow(TForm1& form, const QString& name, int cols, int editable
   // Each cell heard with its column, an empty one as empty, the red one
   // with its fault.
   grid_->SpokenCell = [this](int col, int row, const QString& text) {
-    QString spoken = grid_->Cell(col, 0) + ' ' + (text.isEmpty() ? form_.Say(lang::Word("RecordEmpty")) : text);
+    QString spoken = grid_->Cell(col, 0) + ' ' + (text.isEmpty() ? host_.Say(lang::Word("RecordEmpty")) : text);
     if (col == faultCol_ && row == faultRow_) spoken += QStringLiteral(", ") + summary_;
     return spoken;
   };
@@ -131,12 +128,12 @@ void TRunWindow::FitColumns() {
 void TRunWindow::PlaceBeside() {
   adjustSize();
   resize(std::max(width(), grid_->minimumWidth() + 12), 300);
-  const QSize screen = form_.platform().ScreenSize();
-  const QPoint mainAt = form_.OuterPos();
-  const QSize main = form_.OuterSize();
+  const QSize screen = host_.platform().ScreenSize();
+  const QPoint mainAt = host_.OuterPos();
+  const QSize main = host_.OuterSize();
   // Before it is first shown the window has no frame yet: the main window's
   // tells how much the window manager adds.
-  const QSize outer = isVisible() ? frameGeometry().size() : size() + form_.FrameExtra();
+  const QSize outer = isVisible() ? frameGeometry().size() : size() + host_.FrameExtra();
   // Right of the main window, else left of it, below or above it: the first
   // place where the whole window is on the screen; else on the right, moved
   // onto the screen.
@@ -157,13 +154,13 @@ void TRunWindow::PlaceBeside() {
   // A window not yet shown has no frame: its position is its inside's, and
   // the window manager puts the frame round it, so the inside goes where
   // the frame's inset (the main window's) puts it.
-  if (!isVisible()) at += form_.geometry().topLeft() - form_.frameGeometry().topLeft();
+  if (!isVisible()) at += host_.HostWindow().geometry().topLeft() - host_.HostWindow().frameGeometry().topLeft();
   move(at);
 }
 
 bool TRunWindow::RoomForAnother() {
   if (Count() < static_cast<int>(calc::kMostRunSections)) return true;
-  form_.ShowMessage(form_.Say(lang::Word("RunTooMany")).arg(calc::kMostRunSections), this);
+  host_.ShowMessage(host_.Say(lang::Word("RunTooMany")).arg(calc::kMostRunSections), this);
   return false;
 }
 
@@ -264,27 +261,59 @@ QString TRunWindow::SumInRecord(const QString& typed, int col) const {
   if (!typed.contains('+')) return typed;
   QString message;
   const auto value = ReadFigure(typed, true, QString(), col, message);
-  return value ? form_.Say(lang::Word("RunZetaSum")).arg(typed.trimmed(), form_.FloatToStr(*value)) : typed;
+  return value ? host_.Say(lang::Word("RunZetaSum")).arg(typed.trimmed(), host_.FloatToStr(*value)) : typed;
 }
 
-QString TRunWindow::NamesOf(const std::vector<std::size_t>& at) const {
+QString TRunWindow::NamesOf(const std::vector<std::size_t>& at, const QString& separator) const {
   QStringList names;
   for (const std::size_t i : at) names << NameAt(static_cast<int>(i)).trimmed();
-  return names.join(QStringLiteral(", "));
+  return names.join(separator);
+}
+
+QString TRunWindow::TreeFault(calc::RunFault fault, int at) {
+  const QString name = at < Count() ? NameAt(at).trimmed() : QString();
+  faultRow_ = at + 1;
+  switch (fault) {
+    case calc::RunFault::SameName: faultCol_ = nameCol_; return host_.Say(lang::Word("RunSameName")).arg(name);
+    case calc::RunFault::UnknownFrom:
+      faultCol_ = fromCol_;
+      return host_.Say(lang::Word("RunUnknownFrom")).arg(name, FromAt(at).trimmed());
+    case calc::RunFault::Loop: faultCol_ = fromCol_; return host_.Say(lang::Word("RunLoop")).arg(name);
+    case calc::RunFault::NegativeLength:
+    case calc::RunFault::NegativeZeta:
+      faultCol_ = fault == calc::RunFault::NegativeLength ? requiredCol_ : sumCol_;
+      return host_.Say(lang::Word("RunNegative")).arg(name, grid_->Cell(faultCol_, 0));
+    case calc::RunFault::TooMany:
+    case calc::RunFault::None: break;
+  }
+  return host_.Say(lang::Word("RunTooMany")).arg(calc::kMostRunSections);
+}
+
+void TRunWindow::ShowSummary(const QString& fault, lang::Words caption) {
+  if (!fault.isEmpty())
+    summary_ = fault;
+  else if (Count() == 0)
+    summary_.clear();
+  else
+    summary_ = (QStringList{host_.Say(caption) + QStringLiteral(": ") + indexRun_} + warnings_).join('\n');
+  summa_->setText(summary_);
+  grid_->viewport()->update();
 }
 
 void TRunWindow::Opened() {
+  Recompute();
   edit_.reset();
   steps_->clear();
   MarkSaved();
+  AnnounceRun();
 }
 
 bool TRunWindow::SaveOrDiscard() {
   if (!Unsaved()) return true;
   Platform::SaveAnswer answer = Platform::SaveAnswer::Cancel;
-  const QStringList answers{form_.Say(lang::Word("UnsavedSave")), form_.Say(lang::Word("UnsavedDiscard")),
-                            form_.Say(lang::Word("UnsavedCancel"))};
-  form_.RunDialog([&] { answer = form_.platform().AskToSave(this, form_.Say(UnsavedQuestion()), answers); });
+  const QStringList answers{host_.Say(lang::Word("UnsavedSave")), host_.Say(lang::Word("UnsavedDiscard")),
+                            host_.Say(lang::Word("UnsavedCancel"))};
+  host_.RunDialog([&] { answer = host_.platform().AskToSave(this, host_.Say(UnsavedQuestion()), answers); });
   if (answer == Platform::SaveAnswer::Discard) return true;
   if (answer == Platform::SaveAnswer::Cancel) return false;
   SaveRecord();
@@ -293,23 +322,23 @@ bool TRunWindow::SaveOrDiscard() {
 
 std::optional<double> TRunWindow::ReadFigure(const QString& text, bool sum, const QString& name, int col,
                                              QString& message) const {
-  const QChar separator(form_.Fmt().decimalSeparator);
+  const QChar separator(host_.Fmt().decimalSeparator);
   const QChar other = separator == '.' ? ',' : '.';
   const QString heading = grid_->Cell(col, 0);
   const QString typed = text.trimmed();
   double total = 0.0;
   for (const QString& term : sum ? typed.split('+') : QStringList{typed}) {
     double value = 0.0;
-    if (!calc::TryStrToFloat(term.trimmed().toStdString(), form_.Fmt(), value) || !std::isfinite(value)) {
+    if (!calc::TryStrToFloat(term.trimmed().toStdString(), host_.Fmt(), value) || !std::isfinite(value)) {
       // With the other separator it may be read as another figure: said so.
-      message = term.contains(other) ? form_.Say(lang::Word("RunOtherSeparator")).arg(name, heading, typed, separator)
-                                     : form_.Say(lang::Word("RunNoNumber")).arg(name, heading, typed);
+      message = term.contains(other) ? host_.Say(lang::Word("RunOtherSeparator")).arg(name, heading, typed, separator)
+                                     : host_.Say(lang::Word("RunNoNumber")).arg(name, heading, typed);
       return std::nullopt;
     }
     total += value;
   }
   if (total < 0.0) {
-    message = form_.Say(lang::Word("RunNegative")).arg(name, heading);
+    message = host_.Say(lang::Word("RunNegative")).arg(name, heading);
     return std::nullopt;
   }
   return total;
@@ -329,7 +358,7 @@ void TRunWindow::AnnounceRun(std::optional<lang::Words> added) {
   if (!summary_.isEmpty()) said << summary_;
   if (said.isEmpty()) return;
   Announce(this, notice_, objectName() + QStringLiteral("Resultat"),
-           form_.Say(added.value_or(lang::Word("AnnouncedResults"))).arg(said.join(QStringLiteral("; "))));
+           host_.Say(added.value_or(lang::Word("AnnouncedResults"))).arg(said.join(QStringLiteral("; "))));
 }
 
 void TRunWindow::SayToScreenReaders(const QString& text) {
@@ -351,7 +380,7 @@ void TRunWindow::DeleteChosen() {
   const QString name = NameAt(i).trimmed();
   for (int j = 0; j < Count(); ++j) {
     if (j != i && !name.isEmpty() && FromAt(j).trimmed() == name) {
-      form_.ShowMessage(form_.Say(lang::Word("RunContinued")).arg(name, NameAt(j).trimmed()), this);
+      host_.ShowMessage(host_.Say(lang::Word("RunContinued")).arg(name, NameAt(j).trimmed()), this);
       return;
     }
   }
@@ -381,24 +410,24 @@ bool TRunWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched == windowHandle()) {
     const auto* key = static_cast<QKeyEvent*>(event);
     bool taken = false;
-    RunGuarded(&form_, [&] { taken = Key(key->key(), key->modifiers()); });
+    RunGuarded(this, [&] { taken = Key(key->key(), key->modifiers()); });
     if (taken) return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void TRunWindow::PrintRecord() { form_.PrintRecordOf(Record()); }
+void TRunWindow::PrintRecord() { host_.PrintRecordOf(Record()); }
 
 void TRunWindow::SaveRecord() {
-  if (form_.SaveRecordOf(Record())) MarkSaved();
+  if (host_.SaveRecordOf(Record())) MarkSaved();
 }
 
-void TRunWindow::CopyRecord() { form_.CopyRecordOf(Record()); }
+void TRunWindow::CopyRecord() { host_.CopyRecordOf(Record()); }
 
-void TRunWindow::OpenRecord() { form_.OpenRecordDialog(); }
+void TRunWindow::OpenRecord() { host_.OpenRecordDialog(); }
 
 bool TRunWindow::Key(int key, Qt::KeyboardModifiers modifiers) {
-  if (form_.DialogUp()) return false;
+  if (host_.DialogUp()) return false;
   const auto command = CommandOfKey(QKeyCombination(modifiers, static_cast<Qt::Key>(key)), kRunWindow);
   return command && RunCommand(*command);
 }
@@ -413,8 +442,8 @@ bool TRunWindow::RunCommand(Command command) {
     case Command::Open: OpenRecord(); return true;
     case Command::SaveCsv: SaveCsv(); return true;
     case Command::OtherWindow:
-      form_.activateWindow();
-      form_.raise();
+      host_.HostWindow().activateWindow();
+      host_.HostWindow().raise();
       return true;
     case Command::Delete:
       if (!inGrid) return false;
@@ -444,12 +473,12 @@ void TRunWindow::ShowMenu(const QPoint& at) {
   QList<QAction*> actions;
   for (const CommandRow& row : kCommandTable) {
     if (!(row.windows & kRunWindow) || !row.name.swedish) continue;
-    actions << menu.addAction(form_.Say(row.name));
+    actions << menu.addAction(host_.Say(row.name));
     actions.back()->setShortcut(QKeySequence(row.key));
     commands << row.command;
   }
   QAction* chosen = nullptr;
-  form_.RunDialog([&] { chosen = menu.exec(grid_->viewport()->mapToGlobal(at)); });
+  host_.RunDialog([&] { chosen = menu.exec(grid_->viewport()->mapToGlobal(at)); });
   // The chosen entry runs once the menu has closed.
   const qsizetype index = actions.indexOf(chosen);
   if (index >= 0) RunCommand(commands[index]);
@@ -467,13 +496,13 @@ QString TRunWindow::CsvText() const {
 
 void TRunWindow::SaveCsv() {
   const QString name =
-      QStringLiteral("PLUVIK %1 %2.csv").arg(windowTitle(), form_.platform().Now().date().toString(Qt::ISODate));
-  const QString proposed = QDir(form_.platform().DocumentsFolder()).filePath(name);
-  form_.LoadQtTranslation();
+      QStringLiteral("PLUVIK %1 %2.csv").arg(windowTitle(), host_.platform().Now().date().toString(Qt::ISODate));
+  const QString proposed = QDir(host_.platform().DocumentsFolder()).filePath(name);
+  host_.LoadQtTranslation();
   QString path;
-  form_.RunDialog([&] {
-    path = form_.platform().SaveFileName(this, form_.Say(lang::Word("RunCsvTitle")), proposed,
-                                         form_.Say(lang::Word("RunCsvFilter")));
+  host_.RunDialog([&] {
+    path = host_.platform().SaveFileName(this, host_.Say(lang::Word("RunCsvTitle")), proposed,
+                                         host_.Say(lang::Word("RunCsvFilter")));
   });
   if (path.isEmpty()) return;
   // UTF-8 with its mark, so that a spreadsheet reads "Σζ" and "ä" as such;
@@ -481,8 +510,8 @@ void TRunWindow::SaveCsv() {
   QSaveFile file(path);
   const QByteArray bytes = "\xEF\xBB\xBF" + CsvText().toUtf8();
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    form_.ShowMessage(form_.Say(lang::Word("RunCsvFailed")).arg(QDir::toNativeSeparators(path), file.errorString()),
+    host_.ShowMessage(host_.Say(lang::Word("RunCsvFailed")).arg(QDir::toNativeSeparators(path), file.errorString()),
                       this);
   else
-    form_.AnnounceSaved(this, path);
+    host_.AnnounceSaved(this, path);
 }

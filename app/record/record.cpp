@@ -1,4 +1,4 @@
-#include "app/record.h"
+#include "app/record/record.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/record_file.h"
+#include "app/record/record_file.h"
 #include "app/version.h"
 #include "app/widgets/paintbox.h"
 #include "lang/texts.h"

@@ -1,4 +1,4 @@
-#include "app/record_file.h"
+#include "app/record/record_file.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -9,7 +9,7 @@
 #include <QJsonObject>
 #include <QLibrary>
 
-#include "app/pdf_read.h"
+#include "app/record/pdf_read.h"
 #include "app/version.h"
 
 namespace {

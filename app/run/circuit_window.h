@@ -1,0 +1,195 @@
+// The heating circuit window ("Värmekrets"): the pipe sections of a heating
+// system from the pump to its radiators, each a pipe the user computed on the
+// pipe tab and added with Ctrl+L, with its heat load or flow, length, sum of
+// local loss coefficients and component pressure drop typed here. Every edit
+// works the circuit out again (calc::SumCircuit): the flows from the loads at
+// the system's temperature drop, summed up the tree; each section's pipe as
+// the pipe tab computes it; the totals from the pump, the index circuit, the
+// pump's duty point, and every radiator's throttling and kv. A fault gives one
+// message in the line under the grid, a red cell and no totals; warnings
+// follow the index circuit there.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "app/run/run_window.h"
+#include "calc/heating_circuit.h"
+#include "calc/pipe.h"
+#include "calc/units.h"
+
+class TEdit;
+
+// The pipe tab's state a section was taken with: what its pipe's friction
+// depends on besides its flow.
+struct CircuitPipe {
+  double inner = 0;         // mm
+  double roughness = 0;     // mm
+  int fluid = 0;            // the fluid list's item: 0 water, 1 to 3 the brines
+  QString concentration;    // % by mass as typed, for a brine
+  QString temperature;      // °C as typed
+  double viscosity = 0;     // 10^-6 m2/s as the tab read it
+  double density = 0;       // kg/m3 as the tab read it
+  double heatCapacity = 0;  // J/(kg K) of the fluid at its temperature
+};
+
+// One section as the grid shows it.
+struct CircuitRow {
+  QString name;
+  QString from;
+  QString load;       // W as typed; empty: no radiator load
+  QString flow;       // l/s as typed; empty: worked out
+  QString dimension;  // the series row's name, or the inner diameter as the pipe tab showed it
+  QString length;     // m
+  QString zeta;       // a coefficient, or a sum of them
+  QString component;  // kPa
+  CircuitPipe pipe;
+};
+
+// What a section shows besides its typed texts: its pipe's v and R (at its
+// own typed flow while a fault hides the totals) and the circuit's figures.
+struct CircuitShown {
+  std::optional<calc::PipeFriction> pipe;
+  std::optional<calc::CircuitFigures> figures;
+};
+
+namespace circuit_columns {
+// A pressure in kPa from the circuit's pascals.
+inline std::optional<double> Kpa(const std::optional<calc::CircuitFigures>& f, double calc::RunFigures::*figure) {
+  if (!f) return std::nullopt;
+  return f->sums.*figure / calc::kPascalsPerKiloPascal;
+}
+}  // namespace circuit_columns
+
+// The heating circuit's columns, in the grid's order.
+inline constexpr RunColumn<CircuitRow, CircuitShown> kCircuitColumns[] = {
+    {.key = "name", .heading = lang::Word("RunColName"), .kind = ColumnKind::Name, .text = &CircuitRow::name},
+    {.key = "from", .heading = lang::Word("RunColFrom"), .kind = ColumnKind::From, .text = &CircuitRow::from},
+    {.key = "load", .heading = lang::Word("CircuitColLoad"), .kind = ColumnKind::Figure, .text = &CircuitRow::load},
+    // A flow worked out is shown; a typed one as typed.
+    {.key = "flow",
+     .heading = lang::Word("RunColFlow"),
+     .kind = ColumnKind::Figure,
+     .text = &CircuitRow::flow,
+     .figure = [](const CircuitShown& s) -> std::optional<double> {
+       if (!s.figures || !s.figures->flowWorkedOut) return std::nullopt;
+       return s.figures->flow;
+     },
+     .decimals = 3},
+    {.key = "dimension",
+     .heading = lang::Word("RunColDimension"),
+     .kind = ColumnKind::Given,
+     .text = &CircuitRow::dimension},
+    {.key = "length",
+     .heading = lang::Word("RunColLength"),
+     .kind = ColumnKind::Figure,
+     .text = &CircuitRow::length,
+     .missing = lang::Word("RunNoLength")},
+    {.key = "zeta", .heading = lang::Word("RunColZeta"), .kind = ColumnKind::Sum, .text = &CircuitRow::zeta},
+    {.key = "component",
+     .heading = lang::Word("CircuitColComponent"),
+     .kind = ColumnKind::Figure,
+     .text = &CircuitRow::component},
+    {.key = "velocity",
+     .heading = lang::Word("RunColVelocity"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const CircuitShown& s) { return s.pipe ? std::optional<double>(s.pipe->v) : std::nullopt; },
+     .decimals = 2},
+    {.key = "perMetre",
+     .heading = lang::Word("RunColPerMetre"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const CircuitShown& s) { return s.pipe ? std::optional<double>(s.pipe->r) : std::nullopt; }},
+    {.key = "friction",
+     .heading = lang::Word("CircuitColFriction"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const CircuitShown& s) { return circuit_columns::Kpa(s.figures, &calc::RunFigures::friction); },
+     .decimals = 2},
+    {.key = "local",
+     .heading = lang::Word("CircuitColLocal"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const CircuitShown& s) { return circuit_columns::Kpa(s.figures, &calc::RunFigures::local); },
+     .decimals = 2},
+    {.key = "section",
+     .heading = lang::Word("CircuitColSection"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const CircuitShown& s) { return circuit_columns::Kpa(s.figures, &calc::RunFigures::section); },
+     .decimals = 2},
+    {.key = "fromPump",
+     .heading = lang::Word("CircuitColFromPump"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const CircuitShown& s) { return circuit_columns::Kpa(s.figures, &calc::RunFigures::fromSource); },
+     .decimals = 2},
+    {.key = "throttle",
+     .heading = lang::Word("CircuitColThrottle"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const CircuitShown& s) -> std::optional<double> {
+       if (!s.figures || !s.figures->sums.throttle) return std::nullopt;
+       return *s.figures->sums.throttle / calc::kPascalsPerKiloPascal;
+     },
+     .decimals = 2},
+    // A large kv with one decimal, a small one with two.
+    {.key = "kv",
+     .heading = lang::Word("CircuitColKv"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const CircuitShown& s) -> std::optional<double> {
+       if (!s.figures || !s.figures->kv) return std::nullopt;
+       return *s.figures->kv;
+     },
+     .decimalsOf = [](double kv) { return kv >= 100.0 ? 1 : 2; }},
+};
+
+class TKrets : public TRunWindowOf<CircuitRow, CircuitShown> {
+  Q_OBJECT
+ public:
+  explicit TKrets(RunHost& host);
+
+  TStringGrid* KretsGrid;
+  QLabel* KretsSumma;
+  TEdit* KretsDeltaT;
+
+  // The columns the window and its tests name.
+  static constexpr int kName = ColumnOf(kCircuitColumns, "name");
+  static constexpr int kLoad = ColumnOf(kCircuitColumns, "load");
+  static constexpr int kFlow = ColumnOf(kCircuitColumns, "flow");
+  static constexpr int kDimension = ColumnOf(kCircuitColumns, "dimension");
+  static constexpr int kLength = ColumnOf(kCircuitColumns, "length");
+  static constexpr int kZeta = ColumnOf(kCircuitColumns, "zeta");
+  static constexpr int kComponent = ColumnOf(kCircuitColumns, "component");
+  static constexpr int kVelocity = ColumnOf(kCircuitColumns, "velocity");
+  static constexpr int kPerMetre = ColumnOf(kCircuitColumns, "perMetre");
+  static constexpr int kSection = ColumnOf(kCircuitColumns, "section");
+  static constexpr int kFromPump = ColumnOf(kCircuitColumns, "fromPump");
+  static constexpr int kThrottle = ColumnOf(kCircuitColumns, "throttle");
+  static constexpr int kKv = ColumnOf(kCircuitColumns, "kv");
+
+  // Adds a section after the last one, continuing it; false (with one
+  // message) when the circuit holds as many as it can.
+  bool Add(CircuitRow row);
+  void ApplyLanguage() override;
+  // The balancing report: every section, every radiator's throttling and
+  // kv, the index circuit and the pump's duty point, the method.
+  CalcRecord Record() const override;
+  // What in a saved circuit no circuit can have; empty when it can be opened.
+  static QString ImpossibleInput(const RunHost& host, const RecordFile& file);
+  // Replaces the circuit with the saved one and works it out.
+  void Open(const RecordFile& file);
+
+ private:
+  void Recompute() override;
+  lang::Words UnsavedQuestion() const override { return lang::Word("CircuitUnsaved"); }
+  bool UnsavedBesides() const override;
+  void MarkSaved() override;
+  // The system's temperature drop, none when empty; false with the message
+  // when it is no figure above 0.
+  bool ReadDeltaT(std::optional<double>& deltaT, QString& message) const;
+  // A flow in l/s as the circuit shows one it worked out.
+  QString FlowText(double flow) const;
+  QString Kpa(double pascals) const;
+  // The v and R of a section's pipe at its own typed flow; none without one.
+  std::optional<calc::PipeFriction> OwnPipe(const CircuitRow& row) const;
+  // The message of the circuit's fault, if any, its cell marked.
+  QString CircuitFault(const calc::CircuitSums& sums);
+
+  QString savedDeltaT_;  // the temperature drop as last saved or opened
+};

@@ -1,0 +1,153 @@
+// The duct run window ("Kanalsträcka"): the sections of a ventilation run,
+// each a duct the user sized on the duct tab and added with Ctrl+L, with its
+// length and the sum of its local loss coefficients typed here. Every edit
+// works out that section again and every total at once: each section's
+// friction and local losses, the totals from the fan, the index run and what
+// every other outlet throttles (calc::SumRun). A fault gives one message in
+// the line under the grid, a red cell and no totals.
+//
+// The window belongs to the main window and stays above it; it is made at
+// the first Ctrl+L or at the first run opened, keeps its sections while the
+// program runs and writes nothing to disk but what the user saves.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "app/run/run_window.h"
+#include "calc/duct.h"
+#include "calc/duct_run.h"
+
+// The duct tab's state a section was taken with: what its friction depends
+// on besides its flow and dimension.
+struct RunDuct {
+  QString material;              // as the duct tab showed it
+  bool circular = false;         // the circular shape was chosen: its joint coefficient counts
+  int insulation = 0;            // mm
+  float roughness = 0.0f;        // mm, as the sizing read it
+  float joint = 0.0f;            // the joint coefficient ð as the sizing read it
+  QHash<QString, float> joints;  // ð by dimension, where ð follows the series' dimension
+  QString temperature;           // degrees C as typed
+};
+
+// One section as the grid shows it, and the duct model's figures for it.
+struct RunRow {
+  QString name;
+  QString from;
+  QString flow;  // l/s as shown or typed
+  QString dimension;
+  QString length;
+  QString zeta;
+  float flowValue = 0.0f;  // l/s, as the model takes it
+  bool flowRead = true;    // the flow's text reads as a number
+  RunDuct duct;
+  // Worked out again when the flow or the dimension changes.
+  bool modelled = false;
+  QString modelFault;  // why the model gives no figures, or empty
+  int modelFaultCol = 0;
+  float v = 0.0f;
+  float r = 0.0f;
+  float rho = 0.0f;
+};
+
+// What a section shows besides its typed texts: its duct's own v and R,
+// where the model gives them, and the run's sums while there is no fault.
+struct DuctShown {
+  std::optional<float> v;
+  std::optional<float> r;
+  std::optional<calc::RunFigures> sums;
+};
+
+// The duct run's columns, in the grid's order.
+inline constexpr RunColumn<RunRow, DuctShown> kDuctRunColumns[] = {
+    {.key = "name", .heading = lang::Word("RunColName"), .kind = ColumnKind::Name, .text = &RunRow::name},
+    {.key = "from", .heading = lang::Word("RunColFrom"), .kind = ColumnKind::From, .text = &RunRow::from},
+    {.key = "flow", .heading = lang::Word("RunColFlow"), .kind = ColumnKind::Own, .text = &RunRow::flow},
+    {.key = "dimension", .heading = lang::Word("RunColDimension"), .kind = ColumnKind::Own, .text = &RunRow::dimension},
+    {.key = "length",
+     .heading = lang::Word("RunColLength"),
+     .kind = ColumnKind::Figure,
+     .text = &RunRow::length,
+     .missing = lang::Word("RunNoLength")},
+    {.key = "zeta", .heading = lang::Word("RunColZeta"), .kind = ColumnKind::Sum, .text = &RunRow::zeta},
+    {.key = "velocity",
+     .heading = lang::Word("RunColVelocity"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const DuctShown& s) -> std::optional<double> { return s.v; }},
+    {.key = "perMetre",
+     .heading = lang::Word("RunColPerMetre"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const DuctShown& s) -> std::optional<double> { return s.r; },
+     .decimalsOf = [](double r) { return calc::PressureDropDecimals(r); }},
+    {.key = "friction",
+     .heading = lang::Word("RunColFriction"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const DuctShown& s) { return s.sums ? std::optional(s.sums->friction) : std::nullopt; }},
+    {.key = "local",
+     .heading = lang::Word("RunColLocal"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const DuctShown& s) { return s.sums ? std::optional(s.sums->local) : std::nullopt; }},
+    {.key = "section",
+     .heading = lang::Word("RunColSection"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const DuctShown& s) { return s.sums ? std::optional(s.sums->section) : std::nullopt; }},
+    {.key = "fromFan",
+     .heading = lang::Word("RunColFromFan"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const DuctShown& s) { return s.sums ? std::optional(s.sums->fromSource) : std::nullopt; }},
+    {.key = "throttle",
+     .heading = lang::Word("RunColThrottle"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const DuctShown& s) { return s.sums ? s.sums->throttle : std::nullopt; }},
+};
+
+class TStracka : public TRunWindowOf<RunRow, DuctShown> {
+  Q_OBJECT
+ public:
+  explicit TStracka(RunHost& host);
+
+  TStringGrid* StrackaGrid;
+  QLabel* StrackaSumma;
+
+  // The columns the window and its tests name.
+  static constexpr int kName = ColumnOf(kDuctRunColumns, "name");
+  static constexpr int kFlow = ColumnOf(kDuctRunColumns, "flow");
+  static constexpr int kDimension = ColumnOf(kDuctRunColumns, "dimension");
+  static constexpr int kLength = ColumnOf(kDuctRunColumns, "length");
+  static constexpr int kZeta = ColumnOf(kDuctRunColumns, "zeta");
+  static constexpr int kVelocity = ColumnOf(kDuctRunColumns, "velocity");
+  static constexpr int kPerMetre = ColumnOf(kDuctRunColumns, "perMetre");
+  static constexpr int kSection = ColumnOf(kDuctRunColumns, "section");
+  static constexpr int kFromFan = ColumnOf(kDuctRunColumns, "fromFan");
+  static constexpr int kThrottle = ColumnOf(kDuctRunColumns, "throttle");
+
+  // Adds a section after the last one, continuing it; false (with one
+  // message) when the run holds as many as it can. `firstWithin`: the duct
+  // tab took the first row within its limits, which is said.
+  bool Add(RunRow row, bool firstWithin = false);
+  void ApplyLanguage() override;
+  // The run's record: the sections, their ducts, the method, the index run.
+  CalcRecord Record() const override;
+  // What in a saved run no run can have; empty when it can be opened. A file
+  // is checked without making the window.
+  static QString ImpossibleInput(const RunHost& host, const RecordFile& file);
+  // A saved run's sections, by their fields' names, from either format; none
+  // for a format-1 run whose fields do not make whole sections.
+  static std::optional<QList<SavedSection>> SectionsOf(const RecordFile& file);
+  // Replaces the run with the saved one and works it out.
+  void Open(const RecordFile& file);
+  // A flow in l/s as a section shows it: whole, or with two decimals.
+  QString FlowText(float flow) const;
+  // The section's flow from its text.
+  void ReadFlow(RunRow& row, const QString& text) const;
+
+ private:
+  void Recompute() override;
+  void TypedInto(RunRow& row, int col) override;
+  bool OwnFault(const RunRow& row, QString& message, int& col) const override;
+  void Reopened(RunRow& row) const override { ReadFlow(row, row.flow); }
+  lang::Words UnsavedQuestion() const override { return lang::Word("RunUnsaved"); }
+  void Model(RunRow& row) const;
+};
