@@ -15,7 +15,7 @@ TForm1::PossibleInput TForm1::Above(QWidget* field, const QString& text, double 
   return {field, text, bound, false, message};
 }
 
-bool TForm1::InputsPossible(std::initializer_list<PossibleInput> inputs, const std::function<void()>& emptyResults) {
+bool TForm1::InputsPossible(const QList<PossibleInput>& inputs, const std::function<void()>& emptyResults) {
   for (const PossibleInput& input : inputs) {
     double value = 0.0;
     // An empty text or one that is no number is the calculation's to report,
@@ -29,6 +29,48 @@ bool TForm1::InputsPossible(std::initializer_list<PossibleInput> inputs, const s
     return false;
   }
   return true;
+}
+
+bool TForm1::RequiredInputsGiven(const TabDescription& description) {
+  bool complete = true;
+  for (const TabInput& input : description.inputs) {
+    auto* field = qobject_cast<TEdit*>(input.control);
+    if (!field || !input.inForce || !input.required || !field->Text().isEmpty()) continue;
+    field->SetColor(TColor::clRed);
+    complete = false;
+  }
+  return complete;
+}
+
+bool TForm1::DescribedInputsPossible(const TabDescription& description, const std::function<void()>& emptyResults) {
+  QList<PossibleInput> inputs;
+  for (const TabInput& input : description.inputs) {
+    auto* field = qobject_cast<TEdit*>(input.control);
+    if (!field || !input.inForce || !input.refusal) continue;
+    // The text as the calculation reads it.
+    const QString text = input.asTyped ? field->Text() : DecimalFormat(field->Text());
+    inputs << PossibleInput{field, text, 0.0, !input.refusedAtZero, Say(*input.refusal)};
+  }
+  return InputsPossible(inputs, emptyResults);
+}
+
+void TForm1::WireDescribedInputs(QWidget* page, const TabDescription& description,
+                                 const std::function<void(TEdit*)>& changed) {
+  for (const TabInput& input : description.inputs) {
+    auto* field = qobject_cast<TEdit*>(input.control);
+    if (!field) continue;
+    if (input.tidied) field->OnExit = [this, field] { field->SetText(DecimalFormat(field->Text())); };
+    if (input.emptiesResults)
+      field->OnChange = [this, page, field, changed] {
+        if (InForce(page, field)) changed(field);
+      };
+  }
+}
+
+bool TForm1::InForce(const QWidget* page, const QWidget* control) {
+  for (const TabInput& input : Describe(page).inputs)
+    if (input.control == control) return input.inForce;
+  return false;
 }
 
 void TForm1::RefuseInput(QWidget* field, const QString& message, const std::function<void()>& emptyResults) {

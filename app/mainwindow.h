@@ -516,12 +516,25 @@ class TForm1 : public QWidget, public RunHost {
   };
   PossibleInput NotNegative(QWidget* field, const QString& text, lang::Words message) const;
   static PossibleInput Above(QWidget* field, const QString& text, double bound, const QString& message);
+  // What ENTER asks of the inputs `description` has in force: every
+  // required field holds a text (each empty one turns red), and then no
+  // number is one a real case cannot have (the first such field turns red,
+  // with one message; `emptyResults` empties what an earlier run showed).
+  bool RequiredInputsGiven(const TabDescription& description);
+  bool DescribedInputsPossible(const TabDescription& description, const std::function<void()>& emptyResults);
+  // Wires the edit fields of `description`: leaving a tidied one writes its
+  // number with the system's separator; a change of one that empties results
+  // runs `changed` while the field is in force on `page` as it stands then.
+  void WireDescribedInputs(QWidget* page, const TabDescription& description,
+                           const std::function<void(TEdit*)>& changed);
+  // Whether `control` is an input of `page`'s calculation as the tab stands now.
+  bool InForce(const QWidget* page, const QWidget* control);
   // Refuses the first input no real case can have: `emptyResults` empties
   // what an earlier run showed, the field turns red and a message box says
   // what the input must be. Empty texts and texts that are no number are left
   // to the calculation, which reports them where it reads them. True when
   // every input is possible.
-  bool InputsPossible(std::initializer_list<PossibleInput> inputs, const std::function<void()>& emptyResults = nullptr);
+  bool InputsPossible(const QList<PossibleInput>& inputs, const std::function<void()>& emptyResults = nullptr);
   // Refuses one input: `emptyResults` empties what an earlier run showed, the
   // field turns red and a message box says why.
   void RefuseInput(QWidget* field, const QString& message, const std::function<void()>& emptyResults = nullptr);
@@ -722,6 +735,10 @@ class TForm1 : public QWidget, public RunHost {
   void VattenDataBer();
   // The pipe friction on the tab's fields, read afresh; sets GHastighet.
   float RoerRVaerde(float q);
+  // The pipe as the tab's fields give it (without its inner diameter where a
+  // series gives that), and its velocity and pressure drop at `q` m3/s.
+  calc::Pipe TabPipe(bool withDiameter = true) const;
+  calc::PipeFriction PipeFigures(float q) const;
   // Whether the pipe's roughness, inner diameter, viscosity, density and,
   // unless the search is on, flow all hold a text; an empty one turns red.
   bool TestRorIndata();
@@ -732,7 +749,6 @@ class TForm1 : public QWidget, public RunHost {
   void RMtrlComboBoxChange();
   void EnhetRorRadioGroupClick();
   void EnhetRorDpRadioGroupClick();
-  void RFlowChange();
   void CheckBox2Click();
   void RHastEnter();
   void RvardeRoerEnter();

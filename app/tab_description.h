@@ -13,6 +13,8 @@
 #include <limits>
 #include <optional>
 
+#include "lang/texts.h"
+
 class QWidget;
 struct CalcRecord;
 
@@ -84,6 +86,49 @@ struct TabInput : Described<TabInput> {
   std::optional<QString> absent;
   TabInput& Default(const QString& value) {
     absent = value;
+    return *this;
+  }
+
+  // What ENTER asks of an edit field while it is in force, before the tab
+  // computes: that it holds a text (an empty one turns red), and that its
+  // number is one a real case can have: not below 0 (nor 0 itself, with
+  // `refusedAtZero`), or `refusal` says what it must be.
+  bool required = false;
+  std::optional<lang::Words> refusal;
+  bool refusedAtZero = false;
+  // The calculation reads the field's text as it stands, not with its
+  // separator made the system's (a viscosity).
+  bool asTyped = false;
+  // Leaving the field writes its number with the system's separator.
+  bool tidied = false;
+  // Changing the field, while it is in force, empties the tab's results.
+  bool emptiesResults = false;
+
+  TabInput& Required(bool when = true) {
+    required = when;
+    return *this;
+  }
+  // Refused below 0, saying `message`, when `when`.
+  TabInput& Refused(lang::Words message, bool when = true) {
+    if (when) refusal = message;
+    return *this;
+  }
+  // Refused at 0 and below.
+  TabInput& RefusedAtZero(lang::Words message) {
+    refusal = message;
+    refusedAtZero = true;
+    return *this;
+  }
+  TabInput& AsTyped() {
+    asTyped = true;
+    return *this;
+  }
+  TabInput& Tidied() {
+    tidied = true;
+    return *this;
+  }
+  TabInput& EmptiesResults() {
+    emptiesResults = true;
     return *this;
   }
 

@@ -98,11 +98,9 @@ void TForm1::BuildPipeTab() {
 
 void TForm1::WirePipeTab() {
   RTemp->OnChange = [this] { RTempChange(); };
-  for (TEdit* field : {RYtrahet, RInvDiam, RKinViskos, RDensitet})
-    field->OnChange = [this, field] { PipeInputChange(field); };
-  RFlow->OnChange = [this] { RFlowChange(); };
-  for (TEdit* field : {RYtrahet, RInvDiam, RFlow, RKinViskos, RDensitet})
-    field->OnExit = [this, field] { field->SetText(DecimalFormat(field->Text())); };
+  // The pipe's fields empty the results while they are inputs (the flow not
+  // while it is the search's output); number fields tidy their separator.
+  WireDescribedInputs(Rorber, PipeDescription(), [this](TEdit* field) { PipeInputChange(field); });
   RMtrlComboBox->OnChange = [this] { RMtrlComboBoxChange(); };
   EnhetRorRadioGroup->OnClick = [this] { EnhetRorRadioGroupClick(); };
   EnhetRorDpRadioGroup->OnClick = [this] { EnhetRorDpRadioGroupClick(); };
@@ -113,16 +111,12 @@ void TForm1::WirePipeTab() {
   RHast->OnChange = [this] { SearchLimitChange(); };
   RvardeRoer->OnChange = [this] { SearchLimitChange(); };
   RSerie->OnChange = [this] { RSerieChange(); };
-  for (TEdit* limit : {RMaxHast, RMaxTryck}) {
-    limit->OnChange = [this] { SeriesLimitChange(); };
-    limit->OnExit = [this, limit] { limit->SetText(DecimalFormat(limit->Text())); };
-  }
+  for (TEdit* limit : {RMaxHast, RMaxTryck}) limit->OnChange = [this] { SeriesLimitChange(); };
   RVatska->OnChange = [this] { RVatskaChange(); };
   RKoncentration->OnChange = [this] {
     RKoncentration->ColourRequired();
     RTempChange();
   };
-  RKoncentration->OnExit = [this] { RKoncentration->SetText(DecimalFormat(RKoncentration->Text())); };
   RSerieGrid->OnDrawCell = [this](int col, int row, const QRect& rect, TGridCanvas& canvas) {
     if (!SeriesOverLimit(col, row)) return;
     const QString text = RSerieGrid->Cell(col, row);
@@ -230,11 +224,6 @@ void TForm1::RVatskaChange() {
   RTempChange();
 }
 
-void TForm1::RFlowChange() {
-  // While searching, the flow is the search's output.
-  if (!CheckBox2->Checked()) PipeInputChange(RFlow);
-}
-
 void TForm1::RSerieChange() {
   ClearSeriesGrid();
   RHast->SetText(QString());
@@ -252,22 +241,7 @@ void TForm1::RMtrlComboBoxChange() {
   RYtrahet->SetText(listed ? DecimalFormat(kPipeRoughness[static_cast<std::size_t>(item)]) : QString());
 }
 
-bool TForm1::TestRorIndata() {
-  bool complete = true;
-  const auto require = [&complete](TEdit* field) {
-    if (!field->Text().isEmpty()) return;
-    field->SetColor(TColor::clRed);
-    complete = false;
-  };
-  // Sized over a series, the grid gives the inner diameter.
-  require(RYtrahet);
-  if (!SizesOverSeries()) require(RInvDiam);
-  require(RKinViskos);
-  require(RDensitet);
-  if (!CheckBox2->Checked()) require(RFlow);
-  if (BrineOf(RVatska)) require(RKoncentration);
-  return complete;
-}
+bool TForm1::TestRorIndata() { return RequiredInputsGiven(PipeDescription()); }
 
 // ---- Units ------------------------------------------------------------------------
 
@@ -308,15 +282,21 @@ void TForm1::EnhetRorDpRadioGroupClick() {
 
 // ---- The calculation --------------------------------------------------------------
 
-float TForm1::RoerRVaerde(float q) {
-  // The pipe is read from its fields at every call; the viscosity as it
-  // stands, the others through a normalised copy.
+calc::Pipe TForm1::TabPipe(bool withDiameter) const {
+  // Read from the fields at every call; the viscosity as it stands, the
+  // others through a normalised copy.
   calc::Pipe pipe;
-  pipe.diameterMm = StrToFloat(DecimalFormat(RInvDiam->Text()));
+  if (withDiameter) pipe.diameterMm = StrToFloat(DecimalFormat(RInvDiam->Text()));
   pipe.roughnessMm = StrToFloat(DecimalFormat(RYtrahet->Text()));
   pipe.density = StrToFloat(DecimalFormat(RDensitet->Text()));
   pipe.viscosity = StrToFloat(RKinViskos->Text());
-  const calc::PipeFriction result = calc::RoerRVaerde(q, pipe);
+  return pipe;
+}
+
+calc::PipeFriction TForm1::PipeFigures(float q) const { return calc::RoerRVaerde(q, TabPipe()); }
+
+float TForm1::RoerRVaerde(float q) {
+  const calc::PipeFriction result = PipeFigures(q);
   GHastighet = result.v;
   return result.r;
 }
@@ -335,23 +315,7 @@ QString TForm1::PipeVelocityText(float v) const {
 }
 
 bool TForm1::PipeInputsPossible() {
-  // Zero diameters, flows and viscosities are left to the calculation, which
-  // reports the division by zero; a roughness is left to it too.
-  const bool search = CheckBox2->Checked();
-  const auto emptyResults = [this] { EmptyPipeResults(); };
-  return InputsPossible(
-      {
-          NotNegative(RInvDiam, SizesOverSeries() ? QString() : DecimalFormat(RInvDiam->Text()),
-                      lang::Word("NoNegativeDiameter")),
-          NotNegative(RKinViskos, RKinViskos->Text(), lang::Word("NoNegativeViscosity")),
-          Above(RDensitet, DecimalFormat(RDensitet->Text()), 0.0, Say(lang::Word("DensityAboveZero"))),
-          NotNegative(RFlow, search ? QString() : DecimalFormat(RFlow->Text()), lang::Word("NoNegativeFlow")),
-          NotNegative(RMaxHast, SizesOverSeries() ? DecimalFormat(RMaxHast->Text()) : QString(),
-                      lang::Word("NoNegativeLimit")),
-          NotNegative(RMaxTryck, SizesOverSeries() ? DecimalFormat(RMaxTryck->Text()) : QString(),
-                      lang::Word("NoNegativeLimit")),
-      },
-      emptyResults);
+  return DescribedInputsPossible(PipeDescription(), [this] { EmptyPipeResults(); });
 }
 
 void TForm1::SpeedButton3Click() {
@@ -428,11 +392,7 @@ void TForm1::SizePipeSeries() {
   const double flow = StrToFloat(DecimalFormat(RFlow->Text()));
   const float q = calc::ToSingle(calc::PipeFlowToCubicMetresPerSecond(flow, EnhetRorRadioGroup->ItemIndex() != 0));
   // The pipe as the single calculation reads it, but for its diameter.
-  calc::Pipe pipe;
-  pipe.roughnessMm = StrToFloat(DecimalFormat(RYtrahet->Text()));
-  pipe.density = StrToFloat(DecimalFormat(RDensitet->Text()));
-  pipe.viscosity = StrToFloat(RKinViskos->Text());
-  const std::vector<calc::SizedPipe> rows = calc::SizeOverSeries(q, series, pipe);
+  const std::vector<calc::SizedPipe> rows = calc::SizeOverSeries(q, series, TabPipe(false));
   const bool mmWater = EnhetRorDpRadioGroup->ItemIndex() != 0;
   const int chosen = seriesRowChosen_;
   ClearSeriesGrid();
@@ -625,23 +585,55 @@ TabDescription TForm1::PipeDescription() {
   // before them; the fluid fills the viscosity and density from the
   // temperature: before them. A record made before the series and the
   // brines were offered sized one pipe of water.
-  d.inputs = {Input(EnhetRorRadioGroup, InputKind::Group).NoLine(),
-              Input(EnhetRorDpRadioGroup, InputKind::Group).NoLine(),
-              Input(RSerie, InputKind::Choice).When(ChosenPipeSeries() != nullptr).Default("0"),
-              Input(RMtrlComboBox, InputKind::Choice),
-              Input(RYtrahet).NotNegative(),
-              Input(RMaxHast).NotNegative().When(series).Default(QString()),
-              Input(RMaxTryck).NotNegative().When(series).Default(QString()),
-              Input(RInvDiam).NotNegative(),
-              Input(RVatska, InputKind::Choice).When(brine).Default("0"),
-              Input(RKoncentration).NotNegative().When(brine).Default(QString()),
-              Input(RTemp).Temperature(),
-              Input(RKinViskos).NotNegative().Hint(Hint(RKinViskos)),
-              Input(RDensitet).NotNegative().Hint(Hint(RDensitet)),
-              Input(CheckBox2, InputKind::Button).NoLine(),
-              Input(RFlow).NotNegative().When(!search),
-              Input(RHast).NotNegative().When(search && limit == RHast),
-              Input(RvardeRoer).NotNegative().When(search && limit == RvardeRoer)};
+  //
+  // ENTER requires a text of the pipe's fields and refuses what no real
+  // pipe or fluid has: a negative inner diameter, viscosity or flow, a
+  // density that is not positive, a negative limit of the series. Zeros
+  // are left to the calculation, which reports the division by zero; a
+  // roughness is left to it too. Sized over a series, the grid gives the
+  // inner diameter; while searching, the flow is the search's output.
+  d.inputs = {
+      Input(EnhetRorRadioGroup, InputKind::Group).NoLine(),
+      Input(EnhetRorDpRadioGroup, InputKind::Group).NoLine(),
+      Input(RSerie, InputKind::Choice).When(ChosenPipeSeries() != nullptr).Default("0"),
+      Input(RMtrlComboBox, InputKind::Choice),
+      Input(RYtrahet).NotNegative().Required().Tidied().EmptiesResults(),
+      Input(RMaxHast).NotNegative().When(series).Default(QString()).Refused(lang::Word("NoNegativeLimit")).Tidied(),
+      Input(RMaxTryck).NotNegative().When(series).Default(QString()).Refused(lang::Word("NoNegativeLimit")).Tidied(),
+      Input(RInvDiam)
+          .NotNegative()
+          .Required(!series)
+          .Refused(lang::Word("NoNegativeDiameter"), !series)
+          .Tidied()
+          .EmptiesResults(),
+      Input(RVatska, InputKind::Choice).When(brine).Default("0"),
+      Input(RKoncentration).NotNegative().When(brine).Default(QString()).Required().Tidied(),
+      Input(RTemp).Temperature(),
+      Input(RKinViskos)
+          .NotNegative()
+          .Hint(Hint(RKinViskos))
+          .Required()
+          .Refused(lang::Word("NoNegativeViscosity"))
+          .AsTyped()
+          .Tidied()
+          .EmptiesResults(),
+      Input(RDensitet)
+          .NotNegative()
+          .Hint(Hint(RDensitet))
+          .Required()
+          .RefusedAtZero(lang::Word("DensityAboveZero"))
+          .Tidied()
+          .EmptiesResults(),
+      Input(CheckBox2, InputKind::Button).NoLine(),
+      Input(RFlow)
+          .NotNegative()
+          .When(!search)
+          .Required()
+          .Refused(lang::Word("NoNegativeFlow"))
+          .Tidied()
+          .EmptiesResults(),
+      Input(RHast).NotNegative().When(search && limit == RHast),
+      Input(RvardeRoer).NotNegative().When(search && limit == RvardeRoer)};
   if (search)
     d.results = {Result(RFlow), Result(other)};
   else
@@ -707,10 +699,11 @@ void TForm1::AddToCircuit() {
           ? RFlow->Text()
           : FloatToStrF(calc::PipeFlowToCubicMetresPerSecond(flow, true) * calc::kLitresPerCubicMetre, 15, 4);
   CircuitPipe& pipe = section.pipe;
-  pipe.inner = StrToFloat(DecimalFormat(RInvDiam->Text()));
-  pipe.roughness = StrToFloat(DecimalFormat(RYtrahet->Text()));
-  pipe.density = StrToFloat(DecimalFormat(RDensitet->Text()));
-  pipe.viscosity = StrToFloat(RKinViskos->Text());
+  const calc::Pipe read = TabPipe();
+  pipe.inner = read.diameterMm;
+  pipe.roughness = read.roughnessMm;
+  pipe.density = read.density;
+  pipe.viscosity = read.viscosity;
   pipe.fluid = std::max(0, RVatska->currentIndex());
   pipe.concentration = BrineOf(RVatska) ? DecimalFormat(RKoncentration->Text()) : QString();
   pipe.temperature = RTemp->Text();

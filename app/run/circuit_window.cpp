@@ -17,30 +17,15 @@ namespace {
 constexpr double kFlowShownTo = 0.001;
 constexpr int kLongestText = 100;
 
-// A number as a text that reads back to the same number.
-QString Exact(double value) { return QString::number(value, 'g', 17); }
-
-std::optional<double> ExactValue(const QString& text) {
-  bool read = false;
-  const double value = text.toDouble(&read);
-  if (!read || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-bool ExactNotNegative(const RunHost&, const RecordFile&, const QString& text) {
-  const auto number = ExactValue(text);
-  return number && *number >= 0.0;
-}
-
 // A field of the pipe kept as an exact number, never below 0; `absent`
 // where the saved text is none.
 template <double CircuitPipe::*member, double absent = 0.0>
 RunField<CircuitRow> PipeNumber(const char* key) {
   return {.key = key,
-          .save = [](const CircuitRow& row) { return Exact(row.pipe.*member); },
+          .save = [](const CircuitRow& row) { return ExactText(row.pipe.*member); },
           .open = [](CircuitRow& row, const QString& saved,
-                     const QString&) { row.pipe.*member = ExactValue(saved).value_or(absent); },
-          .possible = ExactNotNegative};
+                     const QString&) { row.pipe.*member = ExactDouble(saved).value_or(absent); },
+          .possible = ExactDoubleNotNegative};
 }
 
 // What a saved section holds besides its columns: the pipe it was taken
@@ -51,12 +36,8 @@ const RunField<CircuitRow> kCircuitFields[] = {
     {.key = "fluid",
      .save = [](const CircuitRow& row) { return QString::number(row.pipe.fluid); },
      .open = [](CircuitRow& row, const QString& saved, const QString&) { row.pipe.fluid = saved.toInt(); },
-     .possible =
-         [](const RunHost&, const RecordFile&, const QString& text) {
-           bool read = false;
-           const int fluid = text.toInt(&read);
-           return read && fluid >= 0 && fluid <= 3;
-         }},
+     // Water, or one of the three brines.
+     .possible = [](const RunHost&, const RecordFile&, const QString& text) { return SavedWhole(text, 0, 3); }},
     {.key = "concentration",
      .save = [](const CircuitRow& row) { return row.pipe.concentration; },
      .open = [](CircuitRow& row, const QString&, const QString& typed) { row.pipe.concentration = typed; }},
@@ -75,7 +56,7 @@ calc::Pipe PipeOf(const CircuitPipe& pipe) { return {pipe.inner, pipe.roughness,
 }  // namespace
 
 TKrets::TKrets(RunHost& host)
-    : TRunWindowOf(host, QStringLiteral("Krets"), kCircuitColumns, kCircuitFields, lang::Word("CircuitIndexCaption")) {
+    : TRunWindowOf(host, QStringLiteral("Krets"), kCircuitFields, lang::Word("CircuitIndexCaption")) {
   KretsGrid = grid_;
   KretsSumma = summa_;
   // The system's temperature drop above the grid.
@@ -272,7 +253,7 @@ QString TKrets::ImpossibleInput(const RunHost& host, const RecordFile& file) {
     return host.Say(lang::Word("RunTooMany")).arg(calc::kMostRunSections);
   for (const auto& [name, value] : file.typed)
     if (name != QStringLiteral("KretsDeltaT") || value.size() > kLongestText) return name + ": " + value;
-  return ImpossibleSections(host, file, file.sections, kCircuitColumns, kCircuitFields);
+  return ImpossibleSections(host, file, file.sections, kCircuitFields);
 }
 
 void TKrets::Open(const RecordFile& file) {

@@ -64,8 +64,8 @@ inline std::optional<double> Kpa(const std::optional<calc::CircuitFigures>& f, d
 
 // The heating circuit's columns, in the grid's order.
 inline constexpr RunColumn<CircuitRow, CircuitShown> kCircuitColumns[] = {
-    {.key = "name", .heading = lang::Word("RunColName"), .kind = ColumnKind::Name, .text = &CircuitRow::name},
-    {.key = "from", .heading = lang::Word("RunColFrom"), .kind = ColumnKind::From, .text = &CircuitRow::from},
+    CommonColumns<CircuitRow, CircuitShown>::kName,
+    CommonColumns<CircuitRow, CircuitShown>::kFrom,
     {.key = "load", .heading = lang::Word("CircuitColLoad"), .kind = ColumnKind::Figure, .text = &CircuitRow::load},
     // A flow worked out is shown; a typed one as typed.
     {.key = "flow",
@@ -81,12 +81,8 @@ inline constexpr RunColumn<CircuitRow, CircuitShown> kCircuitColumns[] = {
      .heading = lang::Word("RunColDimension"),
      .kind = ColumnKind::Given,
      .text = &CircuitRow::dimension},
-    {.key = "length",
-     .heading = lang::Word("RunColLength"),
-     .kind = ColumnKind::Figure,
-     .text = &CircuitRow::length,
-     .missing = lang::Word("RunNoLength")},
-    {.key = "zeta", .heading = lang::Word("RunColZeta"), .kind = ColumnKind::Sum, .text = &CircuitRow::zeta},
+    CommonColumns<CircuitRow, CircuitShown>::kLength,
+    CommonColumns<CircuitRow, CircuitShown>::kZeta,
     {.key = "component",
      .heading = lang::Word("CircuitColComponent"),
      .kind = ColumnKind::Figure,
@@ -139,7 +135,7 @@ inline constexpr RunColumn<CircuitRow, CircuitShown> kCircuitColumns[] = {
      .decimalsOf = [](double kv) { return kv >= 100.0 ? 1 : 2; }},
 };
 
-class TKrets : public TRunWindowOf<CircuitRow, CircuitShown> {
+class TKrets : public TRunWindowOf<CircuitRow, CircuitShown, kCircuitColumns> {
   Q_OBJECT
  public:
   explicit TKrets(RunHost& host);
@@ -148,19 +144,10 @@ class TKrets : public TRunWindowOf<CircuitRow, CircuitShown> {
   QLabel* KretsSumma;
   TEdit* KretsDeltaT;
 
-  // The columns the window and its tests name.
-  static constexpr int kName = ColumnOf(kCircuitColumns, "name");
+  // The circuit's own columns the window names.
   static constexpr int kLoad = ColumnOf(kCircuitColumns, "load");
-  static constexpr int kFlow = ColumnOf(kCircuitColumns, "flow");
-  static constexpr int kDimension = ColumnOf(kCircuitColumns, "dimension");
-  static constexpr int kLength = ColumnOf(kCircuitColumns, "length");
-  static constexpr int kZeta = ColumnOf(kCircuitColumns, "zeta");
   static constexpr int kComponent = ColumnOf(kCircuitColumns, "component");
-  static constexpr int kVelocity = ColumnOf(kCircuitColumns, "velocity");
-  static constexpr int kPerMetre = ColumnOf(kCircuitColumns, "perMetre");
-  static constexpr int kSection = ColumnOf(kCircuitColumns, "section");
   static constexpr int kFromPump = ColumnOf(kCircuitColumns, "fromPump");
-  static constexpr int kThrottle = ColumnOf(kCircuitColumns, "throttle");
   static constexpr int kKv = ColumnOf(kCircuitColumns, "kv");
 
   // Adds a section after the last one, continuing it; false (with one

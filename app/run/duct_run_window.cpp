@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "app/record/record_file.h"
@@ -14,24 +15,9 @@ constexpr double kFlowShownTo = 0.01;
 // The longest text the joint coefficients of a whole series take.
 constexpr int kLongestSeries = 2000;
 
-// A single as a text that reads back to the same single.
-QString Exact(float value) { return QString::number(static_cast<double>(value), 'g', 9); }
-
-std::optional<float> ExactValue(const QString& text) {
-  bool read = false;
-  const double value = text.toDouble(&read);
-  if (!read || !std::isfinite(value) || std::fabs(value) > 3.0e38) return std::nullopt;
-  return calc::ToSingle(value);
-}
-
-bool ExactNotNegative(const RunHost&, const RecordFile&, const QString& text) {
-  const auto number = ExactValue(text);
-  return number && *number >= 0.0f;
-}
-
 QString Joints(const QHash<QString, float>& joints) {
   QStringList pairs;
-  for (auto it = joints.cbegin(); it != joints.cend(); ++it) pairs << it.key() + '=' + Exact(it.value());
+  for (auto it = joints.cbegin(); it != joints.cend(); ++it) pairs << it.key() + '=' + ExactText(it.value());
   pairs.sort();
   return pairs.join(';');
 }
@@ -42,7 +28,7 @@ std::optional<QHash<QString, float>> JointsOf(const QString& text) {
   for (const QString& pair : text.split(';')) {
     const QStringList parts = pair.split('=');
     if (parts.size() != 2 || parts[0].isEmpty()) return std::nullopt;
-    const auto value = ExactValue(parts[1]);
+    const auto value = ExactSingle(parts[1]);
     if (!value || *value < 0.0f) return std::nullopt;
     joints.insert(parts[0], *value);
   }
@@ -53,10 +39,10 @@ std::optional<QHash<QString, float>> JointsOf(const QString& text) {
 // with, and its flow exactly as the model takes it.
 const RunField<RunRow> kDuctFields[] = {
     {.key = "flowValue",
-     .save = [](const RunRow& row) { return Exact(row.flowValue); },
+     .save = [](const RunRow& row) { return ExactText(row.flowValue); },
      .open = [](RunRow& row, const QString& saved,
-                const QString&) { row.flowValue = ExactValue(saved).value_or(0.0f); },
-     .possible = ExactNotNegative},
+                const QString&) { row.flowValue = ExactSingle(saved).value_or(0.0f); },
+     .possible = ExactSingleNotNegative},
     {.key = "material",
      .save = [](const RunRow& row) { return row.duct.material; },
      .open = [](RunRow& row, const QString& saved, const QString&) { row.duct.material = saved; }},
@@ -67,21 +53,18 @@ const RunField<RunRow> kDuctFields[] = {
     {.key = "insulation",
      .save = [](const RunRow& row) { return QString::number(row.duct.insulation); },
      .open = [](RunRow& row, const QString& saved, const QString&) { row.duct.insulation = saved.toInt(); },
-     .possible =
-         [](const RunHost&, const RecordFile&, const QString& text) {
-           bool read = false;
-           return text.toInt(&read) >= 0 && read;
-         }},
+     .possible = [](const RunHost&, const RecordFile&,
+                    const QString& text) { return SavedWhole(text, 0, std::numeric_limits<int>::max()); }},
     {.key = "roughness",
-     .save = [](const RunRow& row) { return Exact(row.duct.roughness); },
+     .save = [](const RunRow& row) { return ExactText(row.duct.roughness); },
      .open = [](RunRow& row, const QString& saved,
-                const QString&) { row.duct.roughness = ExactValue(saved).value_or(0.0f); },
-     .possible = ExactNotNegative},
+                const QString&) { row.duct.roughness = ExactSingle(saved).value_or(0.0f); },
+     .possible = ExactSingleNotNegative},
     {.key = "joint",
-     .save = [](const RunRow& row) { return Exact(row.duct.joint); },
+     .save = [](const RunRow& row) { return ExactText(row.duct.joint); },
      .open = [](RunRow& row, const QString& saved,
-                const QString&) { row.duct.joint = ExactValue(saved).value_or(0.0f); },
-     .possible = ExactNotNegative},
+                const QString&) { row.duct.joint = ExactSingle(saved).value_or(0.0f); },
+     .possible = ExactSingleNotNegative},
     // The series' joint coefficients by dimension.
     {.key = "joints",
      .save = [](const RunRow& row) { return Joints(row.duct.joints); },
@@ -111,7 +94,7 @@ const QStringList kFormat1Fields{"name",      "from",  "flow",     "flowValue", 
 }  // namespace
 
 TStracka::TStracka(RunHost& host)
-    : TRunWindowOf(host, QStringLiteral("Stracka"), kDuctRunColumns, kDuctFields, lang::Word("RunIndexCaption")) {
+    : TRunWindowOf(host, QStringLiteral("Stracka"), kDuctFields, lang::Word("RunIndexCaption")) {
   StrackaGrid = grid_;
   StrackaSumma = summa_;
   shownCols_ = {kSection, kFromFan, kThrottle};
@@ -314,7 +297,7 @@ std::optional<QList<SavedSection>> TStracka::SectionsOf(const RecordFile& file) 
 QString TStracka::ImpossibleInput(const RunHost& host, const RecordFile& file) {
   const auto sections = SectionsOf(file);
   if (!sections) return host.Say(lang::Word("RunTooMany")).arg(calc::kMostRunSections);
-  return ImpossibleSections(host, file, *sections, kDuctRunColumns, kDuctFields);
+  return ImpossibleSections(host, file, *sections, kDuctFields);
 }
 
 void TStracka::Open(const RecordFile& file) {

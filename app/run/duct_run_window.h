@@ -62,16 +62,12 @@ struct DuctShown {
 
 // The duct run's columns, in the grid's order.
 inline constexpr RunColumn<RunRow, DuctShown> kDuctRunColumns[] = {
-    {.key = "name", .heading = lang::Word("RunColName"), .kind = ColumnKind::Name, .text = &RunRow::name},
-    {.key = "from", .heading = lang::Word("RunColFrom"), .kind = ColumnKind::From, .text = &RunRow::from},
+    CommonColumns<RunRow, DuctShown>::kName,
+    CommonColumns<RunRow, DuctShown>::kFrom,
     {.key = "flow", .heading = lang::Word("RunColFlow"), .kind = ColumnKind::Own, .text = &RunRow::flow},
     {.key = "dimension", .heading = lang::Word("RunColDimension"), .kind = ColumnKind::Own, .text = &RunRow::dimension},
-    {.key = "length",
-     .heading = lang::Word("RunColLength"),
-     .kind = ColumnKind::Figure,
-     .text = &RunRow::length,
-     .missing = lang::Word("RunNoLength")},
-    {.key = "zeta", .heading = lang::Word("RunColZeta"), .kind = ColumnKind::Sum, .text = &RunRow::zeta},
+    CommonColumns<RunRow, DuctShown>::kLength,
+    CommonColumns<RunRow, DuctShown>::kZeta,
     {.key = "velocity",
      .heading = lang::Word("RunColVelocity"),
      .kind = ColumnKind::Computed,
@@ -103,7 +99,7 @@ inline constexpr RunColumn<RunRow, DuctShown> kDuctRunColumns[] = {
      .figure = [](const DuctShown& s) { return s.sums ? s.sums->throttle : std::nullopt; }},
 };
 
-class TStracka : public TRunWindowOf<RunRow, DuctShown> {
+class TStracka : public TRunWindowOf<RunRow, DuctShown, kDuctRunColumns> {
   Q_OBJECT
  public:
   explicit TStracka(RunHost& host);
@@ -111,17 +107,8 @@ class TStracka : public TRunWindowOf<RunRow, DuctShown> {
   TStringGrid* StrackaGrid;
   QLabel* StrackaSumma;
 
-  // The columns the window and its tests name.
-  static constexpr int kName = ColumnOf(kDuctRunColumns, "name");
-  static constexpr int kFlow = ColumnOf(kDuctRunColumns, "flow");
-  static constexpr int kDimension = ColumnOf(kDuctRunColumns, "dimension");
-  static constexpr int kLength = ColumnOf(kDuctRunColumns, "length");
-  static constexpr int kZeta = ColumnOf(kDuctRunColumns, "zeta");
-  static constexpr int kVelocity = ColumnOf(kDuctRunColumns, "velocity");
-  static constexpr int kPerMetre = ColumnOf(kDuctRunColumns, "perMetre");
-  static constexpr int kSection = ColumnOf(kDuctRunColumns, "section");
+  // The duct run's own columns the window names.
   static constexpr int kFromFan = ColumnOf(kDuctRunColumns, "fromFan");
-  static constexpr int kThrottle = ColumnOf(kDuctRunColumns, "throttle");
 
   // Adds a section after the last one, continuing it; false (with one
   // message) when the run holds as many as it can. `firstWithin`: the duct

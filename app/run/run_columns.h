@@ -48,6 +48,9 @@ struct RunColumn {
   // For a typed figure that must be given: the message when it is empty
   // (%1 the section's name).
   lang::Words missing{nullptr, nullptr};
+  // A column added after runs were first saved: a saved section without it
+  // opens with it empty.
+  bool absentIsEmpty = false;
 };
 
 // A field of a saved section that no column shows: what the tab gave the
@@ -63,7 +66,41 @@ struct RunField {
   bool (*possible)(const RunHost&, const RecordFile&, const QString&) = nullptr;
   // The longest text the field may hold.
   int longest = 100;
+  // A field added after runs were first saved: a saved section without it
+  // opens as its empty text gives.
+  bool absentIsEmpty = false;
 };
+
+// The columns every run has, over its section `Row`: the section's name,
+// the one it continues, its length (which must be given) and the sum of its
+// local loss coefficients.
+template <class Row, class Shown>
+struct CommonColumns {
+  static constexpr RunColumn<Row, Shown> kName{
+      .key = "name", .heading = lang::Word("RunColName"), .kind = ColumnKind::Name, .text = &Row::name};
+  static constexpr RunColumn<Row, Shown> kFrom{
+      .key = "from", .heading = lang::Word("RunColFrom"), .kind = ColumnKind::From, .text = &Row::from};
+  static constexpr RunColumn<Row, Shown> kLength{.key = "length",
+                                                 .heading = lang::Word("RunColLength"),
+                                                 .kind = ColumnKind::Figure,
+                                                 .text = &Row::length,
+                                                 .missing = lang::Word("RunNoLength")};
+  static constexpr RunColumn<Row, Shown> kZeta{
+      .key = "zeta", .heading = lang::Word("RunColZeta"), .kind = ColumnKind::Sum, .text = &Row::zeta};
+};
+
+// Numbers a saved section keeps exactly: a double in 17 digits, a single in
+// 9, read back to the same number; none for a text that is no finite number
+// (or, for a single, one beyond its range).
+QString ExactText(double value);
+QString ExactText(float value);
+std::optional<double> ExactDouble(const QString& text);
+std::optional<float> ExactSingle(const QString& text);
+// A saved field's check: a whole number from `least` to `most`.
+bool SavedWhole(const QString& text, int least, int most);
+// A saved field's check: an exact number of at least 0.
+bool ExactDoubleNotNegative(const RunHost& host, const RecordFile& file, const QString& text);
+bool ExactSingleNotNegative(const RunHost& host, const RecordFile& file, const QString& text);
 
 // The column named `key`; a key no column has does not compile.
 template <class Column, std::size_t N>

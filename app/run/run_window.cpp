@@ -18,6 +18,7 @@
 #include "app/platform.h"
 #include "app/widgets/spoken.h"
 #include "calc/duct_run.h"
+#include "calc/errors.h"
 #include "calc/numtext.h"
 
 namespace {
@@ -35,6 +36,39 @@ QString CsvCell(const QString& text) {
 constexpr int kMostSteps = 200;
 
 }  // namespace
+
+QString ExactText(double value) { return QString::number(value, 'g', 17); }
+
+QString ExactText(float value) { return QString::number(static_cast<double>(value), 'g', 9); }
+
+std::optional<double> ExactDouble(const QString& text) {
+  bool read = false;
+  const double value = text.toDouble(&read);
+  if (!read || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<float> ExactSingle(const QString& text) {
+  const auto value = ExactDouble(text);
+  if (!value || std::fabs(*value) > 3.0e38) return std::nullopt;
+  return calc::ToSingle(*value);
+}
+
+bool SavedWhole(const QString& text, int least, int most) {
+  bool read = false;
+  const int value = text.toInt(&read);
+  return read && value >= least && value <= most;
+}
+
+bool ExactDoubleNotNegative(const RunHost&, const RecordFile&, const QString& text) {
+  const auto number = ExactDouble(text);
+  return number && *number >= 0.0;
+}
+
+bool ExactSingleNotNegative(const RunHost&, const RecordFile&, const QString& text) {
+  const auto number = ExactSingle(text);
+  return number && *number >= 0.0f;
+}
 
 // A change of the sections: their state before and after. Pushed once the
 // change is made, so its first redo has nothing to do.

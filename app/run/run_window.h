@@ -191,28 +191,36 @@ class TRunWindow : public QDialog {
 };
 
 // A run window over sections of type `Row` (with `name` and `from`), whose
-// grid has the columns `columns` and whose saved sections also hold `fields`.
-// `Shown` is what the window works out for a section at each change.
-template <class Row, class Shown>
+// grid has the columns `columns` (an array of RunColumn<Row, Shown>) and
+// whose saved sections also hold `fields`. `Shown` is what the window works
+// out for a section at each change.
+template <class Row, class Shown, const auto& columns>
 class TRunWindowOf : public TRunWindow {
  public:
   using Column = RunColumn<Row, Shown>;
   using Field = RunField<Row>;
+
+  // The columns every run window has, which the code names.
+  static constexpr int kName = ColumnOf(columns, "name");
+  static constexpr int kFlow = ColumnOf(columns, "flow");
+  static constexpr int kDimension = ColumnOf(columns, "dimension");
+  static constexpr int kLength = ColumnOf(columns, "length");
+  static constexpr int kZeta = ColumnOf(columns, "zeta");
+  static constexpr int kVelocity = ColumnOf(columns, "velocity");
+  static constexpr int kPerMetre = ColumnOf(columns, "perMetre");
+  static constexpr int kSection = ColumnOf(columns, "section");
+  static constexpr int kThrottle = ColumnOf(columns, "throttle");
 
   int Count() const override { return static_cast<int>(rows_.size()); }
 
   // What in saved sections no section can have, named "key: value"; empty
   // when they can be opened. Checked before any window is made.
   static QString ImpossibleSections(const RunHost& host, const RecordFile& file, const QList<SavedSection>& sections,
-                                    std::span<const Column> columns, std::span<const Field> fields);
+                                    std::span<const Field> fields);
 
  protected:
-  TRunWindowOf(RunHost& host, const QString& name, std::span<const Column> columns, std::span<const Field> fields,
-               lang::Words indexCaption)
-      : TRunWindow(host, name, static_cast<int>(columns.size())),
-        columns_(columns),
-        fields_(fields),
-        indexCaption_(indexCaption) {
+  TRunWindowOf(RunHost& host, const QString& name, std::span<const Field> fields, lang::Words indexCaption)
+      : TRunWindow(host, name, static_cast<int>(columns_.size())), fields_(fields), indexCaption_(indexCaption) {
     grid_->CanEdit = [this](int col, int row) {
       return row >= 1 && col >= 0 && col < static_cast<int>(columns_.size()) && TypedKind(columns_[col].kind);
     };
@@ -378,30 +386,36 @@ class TRunWindowOf : public TRunWindow {
   virtual void Reopened(Row& /*row*/) const {}
 
   QList<Row> rows_;
-  std::span<const Column> columns_;
+  static constexpr std::span<const Column> columns_{columns};
   std::span<const Field> fields_;
   lang::Words indexCaption_;
 };
 
-template <class Row, class Shown>
-QString TRunWindowOf<Row, Shown>::ImpossibleSections(const RunHost& host, const RecordFile& file,
-                                                     const QList<SavedSection>& sections,
-                                                     std::span<const Column> columns, std::span<const Field> fields) {
+template <class Row, class Shown, const auto& columns>
+QString TRunWindowOf<Row, Shown, columns>::ImpossibleSections(const RunHost& host, const RecordFile& file,
+                                                              const QList<SavedSection>& sections,
+                                                              std::span<const Field> fields) {
   constexpr int kLongestText = 100;
   if (sections.size() > static_cast<qsizetype>(calc::kMostRunSections))
     return host.Say(lang::Word("RunTooMany")).arg(calc::kMostRunSections);
-  // The longest text of each saved field, and its check.
+  // The longest text of each saved field, and its check; the keys every
+  // section holds, and those it may hold.
   QHash<QString, const Field*> own;
   QStringList keys;
-  for (const Column& column : columns)
-    if (column.kind != ColumnKind::Computed) keys << column.key;
+  QStringList always;
+  for (const Column& column : columns) {
+    if (column.kind == ColumnKind::Computed) continue;
+    keys << column.key;
+    if (!column.absentIsEmpty) always << column.key;
+  }
   for (const Field& field : fields) {
     keys << field.key;
+    if (!field.absentIsEmpty) always << field.key;
     own.insert(field.key, &field);
   }
   for (const SavedSection& section : sections) {
     // Every field of a section, and none besides.
-    for (const QString& key : keys)
+    for (const QString& key : always)
       if (!section.contains(key)) return key + ": ";
     for (auto it = section.cbegin(); it != section.cend(); ++it) {
       const QString& key = it.key();

@@ -24,6 +24,7 @@
 #include "app/mainwindow.h"
 #include "app/record/record.h"
 #include "app/run/duct_run_window.h"
+#include "app/run/run_window.h"
 #include "app/widgets/combobox.h"
 #include "calc/errors.h"
 #include "calc/pipe_series.h"
@@ -132,6 +133,30 @@ double DrawnContrast(QWidget* control) {
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) most = std::max(most, ContrastRatio(ground, it.key()));
   return most < 1.5 ? 0.0 : most;
 }
+
+// A run window's smallest table: the columns every run has, a note added
+// after the first runs were saved, and a figure worked out.
+struct FixtureRow {
+  QString name;
+  QString from;
+  QString length;
+  QString zeta;
+  QString note;
+};
+struct FixtureShown {};
+using FixtureColumns = CommonColumns<FixtureRow, FixtureShown>;
+constexpr RunColumn<FixtureRow, FixtureShown> kFixtureColumns[] = {
+    FixtureColumns::kName,
+    FixtureColumns::kFrom,
+    FixtureColumns::kLength,
+    FixtureColumns::kZeta,
+    {.key = "note",
+     .heading = lang::Word("RunColName"),
+     .kind = ColumnKind::Figure,
+     .text = &FixtureRow::note,
+     .absentIsEmpty = true},
+    {.key = "shown", .heading = lang::Word("RunColSection"), .kind = ColumnKind::Computed},
+};
 
 }  // namespace
 
@@ -1047,6 +1072,39 @@ class WindowTest : public QObject {
     QTest::newRow("no line before") << 3 << int(QAccessible::LineBoundary) << -1 << "" << -1 << -1;
     QTest::newRow("past the text") << 7 << int(QAccessible::WordBoundary) << 0 << "" << -1 << -1;
   }
+  // A saved run is checked against its window's column table before any
+  // window is made: every key of a typed column once, a column added later
+  // may be missing, nothing the table lacks.
+  void saved_sections_checked_against_the_column_table_data() {
+    QTest::addColumn<SavedSection>("section");
+    QTest::addColumn<QString>("refusal");
+    const SavedSection whole{{"name", "1"}, {"from", ""}, {"length", "10"}, {"zeta", "0.5+1"}, {"note", "2"}};
+    QTest::newRow("every key: opens") << whole << "";
+    SavedSection older = whole;
+    older.remove("note");
+    QTest::newRow("an older run without the note added later: opens") << older << "";
+    SavedSection cut = whole;
+    cut.remove("length");
+    QTest::newRow("no length: refused, naming its key") << cut << "length: ";
+    SavedSection stranger = whole;
+    stranger.insert("colour", "red");
+    QTest::newRow("a key no column has: refused") << stranger << "colour: red";
+    SavedSection computed = whole;
+    computed.insert("shown", "1.5");
+    QTest::newRow("a worked-out figure is never saved: refused") << computed << "shown: 1.5";
+    SavedSection longer = whole;
+    longer.insert("zeta", QString(101, '1'));
+    QTest::newRow("a text longer than a cell takes: refused") << longer << "zeta: " + QString(100, '1');
+  }
+  void saved_sections_checked_against_the_column_table() {
+    QFETCH(SavedSection, section);
+    QFETCH(QString, refusal);
+    Program program('.');
+    const QString got = TRunWindowOf<FixtureRow, FixtureShown, kFixtureColumns>::ImpossibleSections(
+        *program.form, RecordFile{}, {section}, {});
+    QCOMPARE(got, refusal);
+  }
+
   void fields_read_whole_by_screen_readers() {
     QFETCH(int, offset);
     QFETCH(int, boundary);
