@@ -146,28 +146,20 @@ void TKrets::Recompute() {
   // The system's temperature drop, needed only for heat loads.
   std::optional<double> deltaT;
   std::vector<calc::CircuitSection> sections;
-  sections.reserve(static_cast<std::size_t>(rows_.size()));
-  std::vector<std::optional<double>> typed;
-  ReadDeltaT(deltaT, fault);
-  for (int i = 0; i < rows_.size() && fault.isEmpty(); ++i) {
-    const CircuitRow& row = rows_[i];
-    int col = 0;
-    if (!ReadTyped(i, typed, fault, col)) {
-      faultCol_ = col;
-      faultRow_ = i + 1;
-      break;
-    }
-    calc::CircuitSection section;
-    section.name = row.name.trimmed().toStdString();
-    section.from = row.from.trimmed().toStdString();
-    section.load = typed[kLoad];
-    section.flow = typed[kFlow];
-    section.length = *typed[kLength];
-    section.zeta = typed[kZeta].value_or(0.0);
-    section.component = typed[kComponent].value_or(0.0) * calc::kPascalsPerKiloPascal;
-    section.pipe = PipeOf(row.pipe);
-    section.heatCapacity = row.pipe.heatCapacity;
-    sections.push_back(section);
+  if (ReadDeltaT(deltaT, fault)) {
+    ReadSections(sections, fault, [](const CircuitRow& row, const std::vector<std::optional<double>>& typed) {
+      calc::CircuitSection section;
+      section.name = row.name.trimmed().toStdString();
+      section.from = row.from.trimmed().toStdString();
+      section.load = typed[kLoad];
+      section.flow = typed[kFlow];
+      section.length = *typed[kLength];
+      section.zeta = typed[kZeta].value_or(0.0);
+      section.component = typed[kComponent].value_or(0.0) * calc::kPascalsPerKiloPascal;
+      section.pipe = PipeOf(row.pipe);
+      section.heatCapacity = row.pipe.heatCapacity;
+      return section;
+    });
   }
   calc::CircuitSums sums;
   if (fault.isEmpty()) {

@@ -192,21 +192,20 @@ void TStracka::Recompute() {
   for (RunRow& row : rows_)
     if (!row.modelled) Model(row);
   std::vector<calc::RunSection> sections;
-  sections.reserve(static_cast<std::size_t>(rows_.size()));
-  std::vector<std::optional<double>> typed;
-  for (int i = 0; i < rows_.size(); ++i) {
-    const RunRow& row = rows_[i];
-    int col = 0;
-    if (!ReadTyped(i, typed, fault, col)) {
-      faultCol_ = col;
-      faultRow_ = i + 1;
-      break;
-    }
-    sections.push_back({row.name.trimmed().toStdString(), row.from.trimmed().toStdString(), *typed[kLength],
-                        typed[kZeta].value_or(0.0), row.v, row.r, row.rho, 0.0, row.flowValue});
-  }
+  const bool read =
+      ReadSections(sections, fault, [](const RunRow& row, const std::vector<std::optional<double>>& typed) {
+        return calc::RunSection{row.name.trimmed().toStdString(),
+                                row.from.trimmed().toStdString(),
+                                *typed[kLength],
+                                typed[kZeta].value_or(0.0),
+                                row.v,
+                                row.r,
+                                row.rho,
+                                0.0,
+                                row.flowValue};
+      });
   calc::RunSums sums;
-  if (fault.isEmpty()) {
+  if (read) {
     // Flows are shown to 0,01 l/s: a follower's excess is said from there.
     sums = calc::SumRun(sections, kFlowShownTo);
     if (sums.fault != calc::RunFault::None) fault = TreeFault(sums.fault, static_cast<int>(sums.faultAt));

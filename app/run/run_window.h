@@ -303,6 +303,25 @@ class TRunWindowOf : public TRunWindow {
     return true;
   }
 
+  // Every section's typed figures (by column) made the engine's section by
+  // `make`, up to the first that does not read, whose cell is marked; false
+  // with its message in `fault`.
+  template <class Section, class Make>
+  bool ReadSections(std::vector<Section>& sections, QString& fault, Make make) {
+    sections.reserve(static_cast<std::size_t>(rows_.size()));
+    std::vector<std::optional<double>> typed;
+    for (int i = 0; i < rows_.size(); ++i) {
+      int col = 0;
+      if (!ReadTyped(i, typed, fault, col)) {
+        faultCol_ = col;
+        faultRow_ = i + 1;
+        return false;
+      }
+      sections.push_back(make(rows_[i], typed));
+    }
+    return true;
+  }
+
   // The headings in the interface language, the columns fitted to them.
   void ShowHeadings() {
     for (int col = 0; col < static_cast<int>(columns_.size()); ++col)
