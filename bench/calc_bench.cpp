@@ -196,7 +196,7 @@ BENCHMARK(PipeSeriesOf12Rows)->Unit(benchmark::kMicrosecond);
 // A heating circuit of 500 sections worked out again after an edit: a
 // binary tree of steel pipes from the pump, a radiator of 500 to 2000 W at
 // every section no other continues, the flows summed up the tree.
-void HeatingCircuitOf500Sections(benchmark::State& state) {
+std::vector<calc::CircuitSection> CircuitOf500Sections() {
   std::vector<calc::CircuitSection> sections;
   for (int i = 1; i <= 500; ++i) {
     calc::CircuitSection s;
@@ -211,9 +211,42 @@ void HeatingCircuitOf500Sections(benchmark::State& state) {
     }
     sections.push_back(s);
   }
+  return sections;
+}
+
+void HeatingCircuitOf500Sections(benchmark::State& state) {
+  std::vector<calc::CircuitSection> sections = CircuitOf500Sections();
   for (auto _ : state) {
     sections[250].length += 0.001;  // the edit
     benchmark::DoNotOptimize(calc::SumCircuit(sections, 20.0));
   }
 }
 BENCHMARK(HeatingCircuitOf500Sections)->Unit(benchmark::kMicrosecond);
+
+// The lowest supply of the same circuit with every radiator rated at twice
+// its load (target: under 5 ms); and the circuit worked out at a supply,
+// each radiator's return solved.
+std::vector<calc::CircuitSection> RatedCircuitOf500Sections() {
+  std::vector<calc::CircuitSection> sections = CircuitOf500Sections();
+  for (calc::CircuitSection& s : sections)
+    if (s.load) s.rated = 2.0 * *s.load;
+  return sections;
+}
+
+void LowestSupplyOf500Sections(benchmark::State& state) {
+  const std::vector<calc::CircuitSection> sections = RatedCircuitOf500Sections();
+  for (auto _ : state) benchmark::DoNotOptimize(calc::LowestSupply(sections, 10.0, calc::kRadiatorRatings[0]));
+}
+BENCHMARK(LowestSupplyOf500Sections)->Unit(benchmark::kMicrosecond);
+
+void HeatingCircuitOf500SectionsAtASupply(benchmark::State& state) {
+  std::vector<calc::CircuitSection> sections = RatedCircuitOf500Sections();
+  calc::CircuitTemperatures at55;
+  at55.deltaT = 10.0;
+  at55.supply = 55.0;
+  for (auto _ : state) {
+    sections[250].length += 0.001;
+    benchmark::DoNotOptimize(calc::SumCircuit(sections, at55));
+  }
+}
+BENCHMARK(HeatingCircuitOf500SectionsAtASupply)->Unit(benchmark::kMicrosecond);

@@ -17,6 +17,7 @@
 
 #include "calc/duct_run.h"
 #include "calc/pipe.h"
+#include "calc/radiator.h"
 
 namespace calc {
 
@@ -38,6 +39,21 @@ struct CircuitSection {
   double length = 0;                         // m
   double zeta = 0;                           // the sum of its local loss coefficients
   double component = 0;                      // a fixed pressure drop, Pa
+  // Its radiator as rated: W at the rating, n (none: 1.3), the room's °C
+  // (none: 20). With a supply temperature, a rated radiator's load takes the
+  // flow at which it gives that load.
+  std::optional<double> rated;
+  std::optional<double> exponent;
+  std::optional<double> room;
+};
+
+// The temperatures a circuit is worked out at: the system's drop (K), the
+// supply (°C; none: every load at the drop) and the rating its radiators'
+// outputs are given at.
+struct CircuitTemperatures {
+  std::optional<double> deltaT;
+  std::optional<double> supply;
+  RadiatorRating rating = kRadiatorRatings[0];
 };
 
 struct CircuitFigures {
@@ -47,6 +63,10 @@ struct CircuitFigures {
   float r = 0;                 // Pa/m
   RunFigures sums;             // friction, local, component, section, from the pump, throttle (Pa)
   std::optional<float> kv;     // at a radiator that throttles: q in m3/h over the root of the throttling in bar
+  // At a supply temperature, a radiator's return (°C): its rated radiator's,
+  // or the supply less the system's drop; and its own flow (l/s).
+  std::optional<double> ret;
+  double radiatorFlow = 0;
 };
 
 struct CircuitWarning {
@@ -55,9 +75,12 @@ struct CircuitWarning {
     Fast,                // the pipe to a radiator is faster than kMostRadiatorVelocity
     FlowBelowFollowers,  // a typed flow smaller than its followers' sum
     StartsAtPump,        // a second section continues none
+    SmallDrop,           // a rated radiator gives its load at a drop below the system's
   } kind;
   std::size_t at = 0;
-  double figure = 0;  // the throttling (Pa), the velocity (m/s), or the followers' sum (l/s)
+  // The throttling (Pa), the velocity (m/s), the followers' sum (l/s), or
+  // the radiator's drop (K).
+  double figure = 0;
   // For a flow below its followers': the sections that continue it; for a
   // second start at the pump: the first.
   std::vector<std::size_t> others;
@@ -69,6 +92,13 @@ enum class CircuitFault {
   NoDeltaT,  // a heat load but no temperature drop of the system
   NoFlow,    // neither a flow, a load nor a section that continues it
   Pipe,      // the pipe's calculation fails (`text` says why)
+  // A radiator's figures no radiator has: its rated output not above 0, n
+  // outside 1.0 to 2.0, its room outside 0 to 40 °C.
+  RadiatorRated,
+  RadiatorExponent,
+  RadiatorRoom,
+  SupplyNotAboveRoom,  // the supply is not above the radiator's room
+  RadiatorShort,       // the radiator cannot give its load at the supply (`figure`: the most it gives, W)
 };
 
 struct CircuitSums {
@@ -76,11 +106,14 @@ struct CircuitSums {
   RunFault run = RunFault::None;
   std::size_t faultAt = 0;
   std::string text;                     // the pipe calculation's fault
+  double figure = 0;                    // a radiator's most output where it falls short
   std::vector<CircuitFigures> figures;  // one per section, in their order; empty on a fault
   std::vector<std::size_t> indexRun;    // the sections from the pump to the index radiator
   double indexTotal = 0;                // Pa: the pump head
   double pumpFlow = 0;                  // l/s: the flows of the sections right after the pump
   std::vector<CircuitWarning> warnings;
+  // At a supply temperature: the radiators' mixed return, Σ(q·Tr)/Σq (°C).
+  std::optional<double> mixedReturn;
 };
 
 // A section's v and R at a flow in l/s, as the pipe tab computes them.
@@ -95,5 +128,31 @@ double FlowOfLoad(double watts, double density, double heatCapacity, double delt
 // (l/s).
 CircuitSums SumCircuit(const std::vector<CircuitSection>& sections, std::optional<double> deltaT,
                        double flowMargin = 0.0);
+// The same at a supply temperature and a radiator rating: each section with
+// a load above 0 and a rated radiator takes the flow at which its radiator
+// gives that load at the supply; another load takes the system's drop.
+CircuitSums SumCircuit(const std::vector<CircuitSection>& sections, const CircuitTemperatures& temperatures,
+                       double flowMargin = 0.0);
+
+// The first section whose radiator figures no radiator has, and which.
+struct RadiatorCheck {
+  CircuitFault fault = CircuitFault::None;
+  std::size_t at = 0;
+};
+RadiatorCheck CheckRadiators(const std::vector<CircuitSection>& sections);
+
+// The lowest supply at which every section with a load above 0 and a rated
+// radiator gives its load with a drop of at least `deltaT`, rounded up to
+// 0.1 °C; `at` the radiator that sets it (the first of equals). Refused
+// where no section has both, where a radiator would need more than
+// kHottestSupply (`at` the first such), or where a radiator's figures are
+// impossible (`check`).
+struct SupplySearch {
+  enum class Refusal { None, Radiator, NoRadiator, TooHot } refusal = Refusal::None;
+  RadiatorCheck check;
+  std::size_t at = 0;
+  double supply = 0;
+};
+SupplySearch LowestSupply(const std::vector<CircuitSection>& sections, double deltaT, const RadiatorRating& rating);
 
 }  // namespace calc

@@ -523,6 +523,13 @@ inline constexpr std::array kTexts = std::to_array<Assignment>({
     {"CircuitAdd", kWord, 0, 0, "Lägg till i värmekrets", "Tilføj til varmekreds"},
     {"CircuitDeltaT", kWord, 0, 0, "Δt K", nullptr},
     {"CircuitColLoad", kWord, 0, 0, "Effekt W", nullptr},
+    {"CircuitColRadiator", kWord, 0, 0, "Radiator W", nullptr},
+    {"CircuitColExponent", kWord, 0, 0, "n", nullptr},
+    {"CircuitColRoom", kWord, 0, 0, "Rum °C", nullptr},
+    {"CircuitColReturn", kWord, 0, 0, "Retur °C", nullptr},
+    {"CircuitSupply", kWord, 0, 0, "Framledning °C", "Fremløb °C"},
+    {"CircuitRating", kWord, 0, 0, "Radiatornorm", nullptr},
+    {"CircuitSearch", kWord, 0, 0, "Lägsta framledning", "Laveste fremløb"},
     {"CircuitColComponent", kWord, 0, 0, "Komponent kPa", nullptr},
     {"CircuitColFriction", kWord, 0, 0, "Friktion kPa", nullptr},
     {"CircuitColLocal", kWord, 0, 0, "Engång kPa", "Enkelt kPa"},
@@ -541,6 +548,33 @@ inline constexpr std::array kTexts = std::to_array<Assignment>({
     {"CircuitNoDeltaT", kWord, 0, 0, "Del %1: effekten kräver systemets Δt K.",
      "Del %1: effekten kræver systemets Δt K."},
     {"CircuitNoFlow", kWord, 0, 0, "Del %1: flöde eller effekt saknas.", "Del %1: flow eller effekt mangler."},
+    // A radiator's figures and its output at the supply temperature; %2 and
+    // on are figures.
+    {"CircuitSupplyNoNumber", kWord, 0, 0, "Framledning °C \"%1\" är inget tal.", "Fremløb °C \"%1\" er ikke et tal."},
+    {"CircuitSupplyRange", kWord, 0, 0, "Framledningen måste ligga mellan %1 och %2 °C.",
+     "Fremløbet skal ligge mellem %1 og %2 °C."},
+    {"CircuitRatedAboveZero", kWord, 0, 0, "Del %1: radiatorns effekt måste vara större än 0.",
+     "Del %1: radiatorens effekt skal være større end 0."},
+    {"CircuitExponentRange", kWord, 0, 0, "Del %1: n måste ligga mellan %2 och %3.",
+     "Del %1: n skal ligge mellem %2 og %3."},
+    {"CircuitRoomRange", kWord, 0, 0, "Del %1: rumstemperaturen måste ligga mellan %2 och %3 °C.",
+     "Del %1: rumtemperaturen skal ligge mellem %2 og %3 °C."},
+    {"CircuitSupplyNotAboveRoom", kWord, 0, 0, "Del %1: framledningen %2 °C är inte över rummets %3 °C.",
+     "Del %1: fremløbet %2 °C er ikke over rummets %3 °C."},
+    {"CircuitRadiatorShort", kWord, 0, 0, "Del %1: radiatorn ger högst %2 W vid framledning %3 °C",
+     "Del %1: radiatoren giver højst %2 W ved fremløb %3 °C"},
+    {"CircuitSmallDrop", kWord, 0, 0, "Del %1: radiatorn ger %2 W först vid Δt %3 K (systemet %4 K)",
+     "Del %1: radiatoren giver %2 W først ved Δt %3 K (systemet %4 K)"},
+    {"CircuitSupplyValue", kWord, 0, 0, "; framledning %1 °C, retur %2 °C", "; fremløb %1 °C, retur %2 °C"},
+    {"CircuitSupplySetBy", kWord, 0, 0, "%1 bestämmer framledningen", "%1 bestemmer fremløbet"},
+    {"CircuitSearchFound", kWord, 0, 0, "Lägsta framledning %1 °C; %2 bestämmer framledningen",
+     "Laveste fremløb %1 °C; %2 bestemmer fremløbet"},
+    {"CircuitSearchNoDeltaT", kWord, 0, 0, "Lägsta framledning kräver systemets Δt K.",
+     "Laveste fremløb kræver systemets Δt K."},
+    {"CircuitSearchNoRadiator", kWord, 0, 0, "Lägsta framledning kräver minst en del med både Effekt W och Radiator W.",
+     "Laveste fremløb kræver mindst en del med både Effekt W og Radiator W."},
+    {"CircuitSearchTooHot", kWord, 0, 0, "Del %1: radiatorn ger inte sin effekt med Δt %2 K under %3 °C framledning.",
+     "Del %1: radiatoren giver ikke sin effekt med Δt %2 K under %3 °C fremløb."},
     {"CircuitThrottleWarning", kWord, 0, 0,
      "Del %1 stryper %2 kPa: över 20 kPa ger ljud i ventilen, en differenstrycksregulator brukar behövas.",
      "Del %1 drøvler %2 kPa: over 20 kPa giver støj i ventilen, en differenstryksregulator er normalt nødvendig."},
@@ -563,6 +597,20 @@ inline constexpr std::array kTexts = std::to_array<Assignment>({
      "Enkeltmodstande Σζ·ρ·v²/2; Del = R·længde + Σζ·ρ·v²/2 + komponent; Fra pumpe: summen langs vejen fra pumpen. "
      "Indekskredsen ender ved den radiator der har størst sum; den giver pumpens løftehøjde, og hver anden "
      "radiatorventil drøvler forskellen."},
+    {"MethodCircuitRadiator", kWord, 0, 0,
+     "Radiatorns effekt Φ = Φn·(ΔTln/ΔTln,n)^n med den logaritmiska medeltemperaturdifferensen "
+     "ΔTln = (Tf − Tr)/ln((Tf − Ti)/(Tr − Ti)); ΔTln,n = %1 K vid radiatornormen %2. Vid en framledning Tf "
+     "löses varje radiators retur Tr så att Φ är delens effekt, och flödet är q = P/(ρ·c·(Tf − Tr)); en effekt "
+     "utan radiator W tar systemets Δt. Blandad retur Σ(q·Tr)/Σq.",
+     "Radiatorens effekt Φ = Φn·(ΔTln/ΔTln,n)^n med den logaritmiske middeltemperaturdifference "
+     "ΔTln = (Tf − Tr)/ln((Tf − Ti)/(Tr − Ti)); ΔTln,n = %1 K ved radiatornormen %2. Ved et fremløb Tf "
+     "løses hver radiators retur Tr, så Φ er delens effekt, og flowet er q = P/(ρ·c·(Tf − Tr)); en effekt "
+     "uden radiator W tager systemets Δt. Blandet retur Σ(q·Tr)/Σq."},
+    {"MethodCircuitLowestSupply", kWord, 0, 0,
+     "Lägsta framledning: för varje radiator med effekt och radiator W den framledning där den ger sin effekt "
+     "med returen Tf − Δt; den högsta av dem, avrundad uppåt till %1 °C.",
+     "Laveste fremløb: for hver radiator med effekt og radiator W det fremløb, hvor den giver sin effekt med "
+     "returen Tf − Δt; det højeste af dem, rundet op til %1 °C."},
     {"MethodCircuitKv", kWord, 0, 0, "Kv = q / √Δp med q i m³/h och strypningen Δp i bar, som på KV-fliken.",
      "Kv = q / √Δp med q i m³/h og drøvlingen Δp i bar, som på KV-fanen."},
     {"MethodRunJoint", kWord, 0, 0,

@@ -38,6 +38,11 @@ using SavedSection = QMap<QString, QString>;
 // A result grid as shown; a cell over its limit is marked.
 struct RecordTable {
   QStringList headings;
+  // A run's table: each column's key, and the keys of the columns its runs
+  // were first saved with (a record saved before later columns were added
+  // holds its cells in that order). Empty for a tab's grid.
+  QStringList keys;
+  QStringList firstKeys;
   QList<QStringList> rows;
   QList<QList<bool>> over;
 };

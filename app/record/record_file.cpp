@@ -96,6 +96,10 @@ RecordFileRead Parse(const QByteArray& payload) {
     for (const QJsonValue cell : row.toArray()) cells << cell.toString();
     file.rows << cells;
   }
+  for (const QJsonValue key : root.value("columns").toArray()) {
+    if (!key.isString()) return Fault(RecordFileFault::Damaged);
+    file.columns << key.toString();
+  }
   return read;
 }
 
@@ -114,18 +118,19 @@ QByteArray RecordFileBytes(const CalcRecord& record) {
     for (auto field = section.cbegin(); field != section.cend(); ++field) fields.insert(field.key(), field.value());
     sections.append(fields);
   }
-  const QJsonObject root{{"check", QString(kNoCheck)},
-                         {"pluvik", "record"},
-                         {"format", kRecordFormat},
-                         {"program", PLUVIK_VERSION},
-                         {"page", record.page},
-                         {"language", record.danish ? "da" : "sv"},
-                         {"separator", QString(record.separator)},
-                         {"inputs", inputs},
-                         {"result", !record.noResult},
-                         {"results", results},
-                         {"rows", rows},
-                         {"sections", sections}};
+  QJsonObject root{{"check", QString(kNoCheck)},
+                   {"pluvik", "record"},
+                   {"format", kRecordFormat},
+                   {"program", PLUVIK_VERSION},
+                   {"page", record.page},
+                   {"language", record.danish ? "da" : "sv"},
+                   {"separator", QString(record.separator)},
+                   {"inputs", inputs},
+                   {"result", !record.noResult},
+                   {"results", results},
+                   {"rows", rows},
+                   {"sections", sections}};
+  if (!record.table.keys.isEmpty()) root.insert("columns", Strings(record.table.keys));
   QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
   return bytes.replace(kNoCheck, Checksum(bytes));
 }

@@ -9,8 +9,9 @@
 // "inputs": [[CONTROL, TEXT], ...] in the order they are set again (a list's
 // item by its index, or "=" and the text typed in its edit line), "result":
 // whether a result was shown, "results": [TEXT, ...] the results as shown,
-// "rows": [[CELL, ...], ...] the duct grid's rows, "sections": [{FIELD: TEXT,
-// ...}, ...] a run's sections by their fields' names}. Format 1 was the same,
+// "rows": [[CELL, ...], ...] the duct grid's rows (or a run's), "columns":
+// [KEY, ...] a run's columns in the order of its rows' cells, "sections":
+// [{FIELD: TEXT, ...}, ...] a run's sections by their fields' names}. Format 1 was the same,
 // with a list's item always by its index, a run's sections as inputs in a
 // fixed order of fields, and embedded by an incremental
 // update with an MD5 checksum in the file's entry; it opens as before.
@@ -38,6 +39,9 @@ struct RecordFile {
   bool result = false;
   QStringList results;
   QList<QStringList> rows;
+  // The keys of a run's columns, in the order of the rows' cells; empty for
+  // a tab's grid and for a run saved before its columns were named.
+  QStringList columns;
 };
 
 // The record's calculation as the embedded file's bytes.

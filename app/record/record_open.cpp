@@ -187,11 +187,16 @@ void TForm1::OpenRecord(const QString& path) {
     const RecordLine line = i < now.results.size() ? now.results[i] : RecordLine{};
     compare(line.caption, line.value, file.results[i]);
   }
+  // A run's saved cells by their columns' keys: a run saved before later
+  // columns were added holds the columns it was first saved with.
+  const QStringList& savedKeys = file.columns.isEmpty() ? now.table.firstKeys : file.columns;
   for (qsizetype row = 0; row < file.rows.size(); ++row) {
-    for (qsizetype col = 0; col < file.rows[row].size(); ++col) {
+    for (qsizetype saved = 0; saved < file.rows[row].size(); ++saved) {
+      const qsizetype col = now.table.keys.isEmpty() ? saved : now.table.keys.indexOf(savedKeys.value(saved));
+      if (col < 0) continue;
       const QStringList shownRow = row < now.table.rows.size() ? now.table.rows[row] : QStringList{};
       const QString heading = col < now.table.headings.size() ? now.table.headings[col] : QString();
-      compare(QStringLiteral("%1 %2").arg(heading).arg(row + 1), shownRow.value(col), file.rows[row][col]);
+      compare(QStringLiteral("%1 %2").arg(heading).arg(row + 1), shownRow.value(col), file.rows[row][saved]);
     }
   }
   if (now.table.rows.size() != file.rows.size())

@@ -2,12 +2,14 @@
 
 #include <QAbstractItemDelegate>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "app/controls.h"
 #include "app/record/record_file.h"
+#include "app/widgets/combobox.h"
 #include "calc/errors.h"
 #include "calc/friction.h"
 
@@ -16,6 +18,21 @@ namespace {
 // A worked-out flow is shown to this many l/s (three decimals).
 constexpr double kFlowShownTo = 0.001;
 constexpr int kLongestText = 100;
+// The supply temperatures the circuit takes (°C).
+constexpr double kLeastSupply = 0.0;
+constexpr double kMostSupply = 120.0;
+
+// A rating as its list item names it: "75/65/20".
+QString RatingText(const calc::RadiatorRating& rating) {
+  return QStringLiteral("%1/%2/%3").arg(rating.supply).arg(rating.ret).arg(rating.room);
+}
+
+// The rating list's items, in its order.
+QStringList RatingTexts() {
+  QStringList texts;
+  for (const calc::RadiatorRating& rating : calc::kRadiatorRatings) texts << RatingText(rating);
+  return texts;
+}
 
 // A field of the pipe kept as an exact number, never below 0; `absent`
 // where the saved text is none.
@@ -65,8 +82,26 @@ TKrets::TKrets(RunHost& host)
   top->setMinimumHeight(40);
   KretsDeltaT = Edit(top, QStringLiteral("KretsDeltaT"), QString(), {0, 15, 60, 21});
   KretsDeltaT->OnChange = [this] { Recompute(); };
+  // The supply, the rating its radiators are given at, and the search for
+  // the lowest supply beside them.
+  KretsFram = Edit(top, QStringLiteral("KretsFram"), QString(), {70, 15, 90, 21});
+  KretsFram->OnChange = [this] { Recompute(); };
+  KretsNormLabel = Label(top, QStringLiteral("KretsNormLabel"), QString(), {170, 0});
+  KretsNorm = Placed(new TComboBox(top, QStringLiteral("KretsNorm")), {170, 15, 90, 21});
+  KretsNorm->SetItems(RatingTexts());
+  KretsNorm->SetText(KretsNorm->itemText(0));
+  KretsNorm->SetChoiceOnly();
+  KretsNorm->OnChange = [this] { Recompute(); };
+  KretsNormLabel->Names(KretsNorm);
+  KretsSok = new QPushButton(top);
+  KretsSok->setObjectName(QStringLiteral("KretsSok"));
+  KretsSok->move(270, 14);
+  connect(KretsSok, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { SearchLowestSupply(); }); });
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, top);
-  setTabOrder(KretsDeltaT, KretsGrid);
+  setTabOrder(KretsDeltaT, KretsFram);
+  setTabOrder(KretsFram, KretsNorm);
+  setTabOrder(KretsNorm, KretsSok);
+  setTabOrder(KretsSok, KretsGrid);
   // A flow emptied in its cell editor shows the flow worked out once the
   // editor has written its text back.
   connect(KretsGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
@@ -81,6 +116,13 @@ void TKrets::ApplyLanguage() {
   KretsGrid->setAccessibleName(windowTitle());
   KretsDeltaT->SetLabelCaption(host_.Say(lang::Word("CircuitDeltaT")));
   KretsDeltaT->UpdateSpokenName();
+  KretsFram->SetLabelCaption(host_.Say(lang::Word("CircuitSupply")));
+  KretsFram->UpdateSpokenName();
+  KretsNormLabel->setText(host_.Say(lang::Word("CircuitRating")));
+  KretsNormLabel->adjustSize();
+  KretsNorm->setAccessibleName(KretsNormLabel->text());
+  KretsSok->setText(host_.Say(lang::Word("CircuitSearch")));
+  KretsSok->resize(KretsSok->sizeHint().width(), 23);
   ShowHeadings();
   Recompute();
 }
@@ -102,11 +144,16 @@ QString TKrets::Kpa(double pascals) const { return host_.FloatToStrF(pascals / c
 
 bool TKrets::Add(CircuitRow row) { return AddRow(std::move(row), kLength, lang::Word("RunAdded")); }
 
-bool TKrets::UnsavedBesides() const { return KretsDeltaT->Text() != savedDeltaT_; }
+bool TKrets::UnsavedBesides() const {
+  return KretsDeltaT->Text() != savedDeltaT_ || KretsFram->Text() != savedSupply_ ||
+         KretsNorm->currentIndex() != savedRating_;
+}
 
 void TKrets::MarkSaved() {
   TRunWindow::MarkSaved();
   savedDeltaT_ = KretsDeltaT->Text();
+  savedSupply_ = KretsFram->Text();
+  savedRating_ = KretsNorm->currentIndex();
 }
 
 bool TKrets::ReadDeltaT(std::optional<double>& deltaT, QString& message) const {
@@ -123,11 +170,72 @@ bool TKrets::ReadDeltaT(std::optional<double>& deltaT, QString& message) const {
   return message.isEmpty();
 }
 
-QString TKrets::CircuitFault(const calc::CircuitSums& sums) {
+bool TKrets::ReadSupply(std::optional<double>& supply, QString& message) const {
+  const QString typed = KretsFram->Text().trimmed();
+  if (typed.isEmpty()) return true;
+  double value = 0.0;
+  if (!calc::TryStrToFloat(typed.toStdString(), host_.Fmt(), value) || !std::isfinite(value))
+    message = host_.Say(lang::Word("CircuitSupplyNoNumber")).arg(typed);
+  else if (value < kLeastSupply || value > kMostSupply)
+    message =
+        host_.Say(lang::Word("CircuitSupplyRange")).arg(host_.FloatToStr(kLeastSupply), host_.FloatToStr(kMostSupply));
+  else
+    supply = value;
+  return message.isEmpty();
+}
+
+const calc::RadiatorRating& TKrets::Rating() const {
+  const int item = KretsNorm->currentIndex();
+  return calc::kRadiatorRatings[item >= 0 && item < static_cast<int>(std::size(calc::kRadiatorRatings)) ? item : 0];
+}
+
+bool TKrets::ReadCircuit(calc::CircuitTemperatures& temperatures, std::vector<calc::CircuitSection>& sections,
+                         QString& fault) {
+  temperatures.rating = Rating();
+  if (!ReadDeltaT(temperatures.deltaT, fault) || !ReadSupply(temperatures.supply, fault)) return false;
+  return ReadSections(sections, fault, [](const CircuitRow& row, const std::vector<std::optional<double>>& typed) {
+    calc::CircuitSection section;
+    section.name = row.name.trimmed().toStdString();
+    section.from = row.from.trimmed().toStdString();
+    section.load = typed[kLoad];
+    section.rated = typed[kRadiator];
+    section.exponent = typed[kExponent];
+    section.room = typed[kRoom];
+    section.flow = typed[kFlow];
+    section.length = *typed[kLength];
+    section.zeta = typed[kZeta].value_or(0.0);
+    section.component = typed[kComponent].value_or(0.0) * calc::kPascalsPerKiloPascal;
+    section.pipe = PipeOf(row.pipe);
+    section.heatCapacity = row.pipe.heatCapacity;
+    return section;
+  });
+}
+
+QString TKrets::RadiatorFault(calc::CircuitFault fault, const QString& name) {
+  switch (fault) {
+    case calc::CircuitFault::RadiatorRated:
+      faultCol_ = kRadiator;
+      return host_.Say(lang::Word("CircuitRatedAboveZero")).arg(name);
+    case calc::CircuitFault::RadiatorExponent:
+      faultCol_ = kExponent;
+      return host_.Say(lang::Word("CircuitExponentRange"))
+          .arg(name, host_.FloatToStrF(calc::kLeastRadiatorExponent, 15, 1),
+               host_.FloatToStrF(calc::kMostRadiatorExponent, 15, 1));
+    case calc::CircuitFault::RadiatorRoom:
+      faultCol_ = kRoom;
+      return host_.Say(lang::Word("CircuitRoomRange"))
+          .arg(name, host_.FloatToStr(calc::kLeastRoomTemperature), host_.FloatToStr(calc::kMostRoomTemperature));
+    default: return {};
+  }
+}
+
+QString TKrets::CircuitFault(const calc::CircuitSums& sums, const std::vector<calc::CircuitSection>& sections,
+                             const calc::CircuitTemperatures& temperatures) {
   if (sums.fault == calc::CircuitFault::None) return {};
   const int at = static_cast<int>(sums.faultAt);
   const QString name = at < rows_.size() ? rows_[at].name.trimmed() : QString();
   faultRow_ = at + 1;
+  const auto degrees = [this](double value) { return host_.FloatToStrF(value, 15, 1); };
   switch (sums.fault) {
     case calc::CircuitFault::Run: return TreeFault(sums.run, at);
     case calc::CircuitFault::NoDeltaT: faultCol_ = kLoad; return host_.Say(lang::Word("CircuitNoDeltaT")).arg(name);
@@ -135,37 +243,43 @@ QString TKrets::CircuitFault(const calc::CircuitSums& sums) {
     case calc::CircuitFault::Pipe:
       faultCol_ = kDimension;
       return host_.Say(lang::Word("RunFault")).arg(name, QString::fromStdString(sums.text));
+    case calc::CircuitFault::RadiatorRated:
+    case calc::CircuitFault::RadiatorExponent:
+    case calc::CircuitFault::RadiatorRoom: return RadiatorFault(sums.fault, name);
+    case calc::CircuitFault::SupplyNotAboveRoom:
+      faultCol_ = kRoom;
+      return host_.Say(lang::Word("CircuitSupplyNotAboveRoom"))
+          .arg(name, degrees(temperatures.supply.value_or(0.0)),
+               degrees(sections[sums.faultAt].room.value_or(calc::kDefaultRoomTemperature)));
+    case calc::CircuitFault::RadiatorShort:
+      faultCol_ = kRadiator;
+      return host_.Say(lang::Word("CircuitRadiatorShort"))
+          .arg(name, host_.FloatToStrF(sums.figure, 15, 0), degrees(temperatures.supply.value_or(0.0)));
     case calc::CircuitFault::None: break;
   }
   return {};
 }
 
+QString TKrets::SetBy(const std::vector<calc::CircuitSection>& sections,
+                      const calc::CircuitTemperatures& temperatures) const {
+  if (!temperatures.supply || !temperatures.deltaT) return {};
+  const calc::SupplySearch search = calc::LowestSupply(sections, *temperatures.deltaT, temperatures.rating);
+  if (search.refusal != calc::SupplySearch::Refusal::None || std::abs(search.supply - *temperatures.supply) > 1e-9)
+    return {};
+  return rows_[static_cast<int>(search.at)].name.trimmed();
+}
+
 void TKrets::Recompute() {
   faultCol_ = faultRow_ = -1;
   QString fault;
-  // The system's temperature drop, needed only for heat loads.
-  std::optional<double> deltaT;
+  calc::CircuitTemperatures temperatures;
   std::vector<calc::CircuitSection> sections;
-  if (ReadDeltaT(deltaT, fault)) {
-    ReadSections(sections, fault, [](const CircuitRow& row, const std::vector<std::optional<double>>& typed) {
-      calc::CircuitSection section;
-      section.name = row.name.trimmed().toStdString();
-      section.from = row.from.trimmed().toStdString();
-      section.load = typed[kLoad];
-      section.flow = typed[kFlow];
-      section.length = *typed[kLength];
-      section.zeta = typed[kZeta].value_or(0.0);
-      section.component = typed[kComponent].value_or(0.0) * calc::kPascalsPerKiloPascal;
-      section.pipe = PipeOf(row.pipe);
-      section.heatCapacity = row.pipe.heatCapacity;
-      return section;
-    });
-  }
+  ReadCircuit(temperatures, sections, fault);
   calc::CircuitSums sums;
   if (fault.isEmpty()) {
     // Flows are shown to 0,001 l/s: a follower's excess is said from there.
-    sums = calc::SumCircuit(sections, deltaT, kFlowShownTo);
-    fault = CircuitFault(sums);
+    sums = calc::SumCircuit(sections, temperatures, kFlowShownTo);
+    fault = CircuitFault(sums, sections, temperatures);
   }
   const bool totals = fault.isEmpty();
   std::vector<CircuitShown> shown(static_cast<std::size_t>(rows_.size()));
@@ -188,6 +302,14 @@ void TKrets::Recompute() {
     indexRun_ =
         host_.Say(lang::Word("CircuitIndexValue"))
             .arg(NamesOf(sums.indexRun, QStringLiteral(" - ")), head, host_.FloatToStrF(sums.pumpFlow, 15, 2), head);
+    // At a supply: the radiators' mixed return, and at the lowest supply
+    // the radiator that sets it.
+    if (temperatures.supply && sums.mixedReturn)
+      indexRun_ +=
+          host_.Say(lang::Word("CircuitSupplyValue"))
+              .arg(host_.FloatToStrF(*temperatures.supply, 15, 1), host_.FloatToStrF(*sums.mixedReturn, 15, 1));
+    if (const QString setBy = SetBy(sections, temperatures); !setBy.isEmpty())
+      indexRun_ += QStringLiteral("; ") + host_.Say(lang::Word("CircuitSupplySetBy")).arg(setBy);
     for (const calc::CircuitWarning& warning : sums.warnings) {
       const QString name = rows_[static_cast<int>(warning.at)].name.trimmed();
       switch (warning.kind) {
@@ -205,6 +327,11 @@ void TKrets::Recompute() {
         case calc::CircuitWarning::Kind::StartsAtPump:
           warnings_ << host_.Say(lang::Word("CircuitStartsAtPump")).arg(name, NamesOf(warning.others));
           break;
+        case calc::CircuitWarning::Kind::SmallDrop:
+          warnings_ << host_.Say(lang::Word("CircuitSmallDrop"))
+                           .arg(name, rows_[static_cast<int>(warning.at)].load.trimmed(),
+                                host_.FloatToStrF(warning.figure, 15, 1), KretsDeltaT->Text().trimmed());
+          break;
       }
     }
   }
@@ -213,7 +340,9 @@ void TKrets::Recompute() {
 
 CalcRecord TKrets::Record() const {
   return RunRecord([this](CalcRecord& record) {
-    record.inputs << RecordLine{KretsDeltaT->LabelCaption(), KretsDeltaT->Text(), KretsDeltaT->objectName()};
+    record.inputs << RecordLine{KretsDeltaT->LabelCaption(), KretsDeltaT->Text(), KretsDeltaT->objectName()}
+                  << RecordLine{KretsFram->LabelCaption(), KretsFram->Text(), KretsFram->objectName()}
+                  << RecordLine{KretsNormLabel->text(), KretsNorm->Text(), KretsNorm->objectName()};
     for (const CircuitRow& row : rows_) {
       const CircuitPipe& pipe = row.pipe;
       QString fluid = host_.FluidName(pipe.fluid);
@@ -236,24 +365,92 @@ CalcRecord TKrets::Record() const {
                          .arg(host_.Figure(calc::kLaminarBelowRe), host_.Figure(calc::kTurbulentFromRe),
                               host_.Figure(calc::kPaPerMmWater))
                   << host_.Say(lang::Word("MethodCircuitLocal")) << host_.Say(lang::Word("MethodCircuitKv"));
-    record.typed << std::pair{KretsDeltaT->objectName(), KretsDeltaT->Text()};
+    // The radiators at the supply, where one is typed.
+    if (!KretsFram->Text().trimmed().isEmpty()) {
+      const calc::RadiatorRating& rating = Rating();
+      record.method << host_.Say(lang::Word("MethodCircuitRadiator"))
+                           .arg(host_.FloatToStrF(calc::LogMeanDifference(rating.supply, rating.ret, rating.room), 15,
+                                                  2),
+                                RatingText(rating))
+                    << host_.Say(lang::Word("MethodCircuitLowestSupply")).arg(host_.FloatToStrF(0.1, 15, 1));
+    }
+    record.typed << std::pair{KretsDeltaT->objectName(), KretsDeltaT->Text()}
+                 << std::pair{KretsFram->objectName(), KretsFram->Text()}
+                 << std::pair{KretsNorm->objectName(), KretsNorm->Text()};
   });
 }
 
 QString TKrets::ImpossibleInput(const RunHost& host, const RecordFile& file) {
   if (file.sections.size() > static_cast<qsizetype>(calc::kMostRunSections))
     return host.Say(lang::Word("RunTooMany")).arg(calc::kMostRunSections);
-  for (const auto& [name, value] : file.typed)
-    if (name != QStringLiteral("KretsDeltaT") || value.size() > kLongestText) return name + ": " + value;
+  for (const auto& [name, value] : file.typed) {
+    const bool known = name == QStringLiteral("KretsDeltaT") || name == QStringLiteral("KretsFram") ||
+                       (name == QStringLiteral("KretsNorm") && RatingTexts().contains(value));
+    if (!known || value.size() > kLongestText) return name + ": " + value.left(kLongestText);
+  }
   return ImpossibleSections(host, file, file.sections, kCircuitFields);
 }
 
 void TKrets::Open(const RecordFile& file) {
   OpenRows(file.sections, file);
+  // A circuit saved before the supply and the rating were offered opens
+  // without a supply, at the first rating.
   QString deltaT;
-  for (const auto& [name, value] : file.typed)
+  QString supply;
+  int rating = 0;
+  for (const auto& [name, value] : file.typed) {
     if (name == KretsDeltaT->objectName()) deltaT = host_.SavedText(file, value);
-  const QSignalBlocker quiet(KretsDeltaT);
+    if (name == KretsFram->objectName()) supply = host_.SavedText(file, value);
+    if (name == KretsNorm->objectName()) rating = std::max(0, static_cast<int>(RatingTexts().indexOf(value)));
+  }
+  const QSignalBlocker quietDrop(KretsDeltaT);
+  const QSignalBlocker quietSupply(KretsFram);
+  const QSignalBlocker quietRating(KretsNorm);
   KretsDeltaT->setText(deltaT);
+  KretsFram->setText(supply);
+  KretsNorm->setCurrentIndex(rating);
   Opened();
+}
+
+void TKrets::SearchLowestSupply() {
+  calc::CircuitTemperatures temperatures;
+  std::vector<calc::CircuitSection> sections;
+  QString fault;
+  if (!ReadDeltaT(temperatures.deltaT, fault)) return host_.ShowMessage(fault, this);
+  if (!temperatures.deltaT) return host_.ShowMessage(host_.Say(lang::Word("CircuitSearchNoDeltaT")), this);
+  // The supply as typed does not matter: the search replaces it.
+  temperatures.rating = Rating();
+  if (!ReadSections(sections, fault, [](const CircuitRow&, const std::vector<std::optional<double>>& typed) {
+        calc::CircuitSection section;
+        section.load = typed[kLoad];
+        section.rated = typed[kRadiator];
+        section.exponent = typed[kExponent];
+        section.room = typed[kRoom];
+        return section;
+      }))
+    return host_.ShowMessage(fault, this);
+  const calc::SupplySearch search = calc::LowestSupply(sections, *temperatures.deltaT, temperatures.rating);
+  const QString name = search.refusal == calc::SupplySearch::Refusal::Radiator
+                           ? rows_[static_cast<int>(search.check.at)].name.trimmed()
+                           : rows_[static_cast<int>(search.at)].name.trimmed();
+  switch (search.refusal) {
+    case calc::SupplySearch::Refusal::Radiator:
+      fault = RadiatorFault(search.check.fault, name);
+      Recompute();
+      return host_.ShowMessage(fault, this);
+    case calc::SupplySearch::Refusal::NoRadiator:
+      return host_.ShowMessage(host_.Say(lang::Word("CircuitSearchNoRadiator")), this);
+    case calc::SupplySearch::Refusal::TooHot:
+      return host_.ShowMessage(host_.Say(lang::Word("CircuitSearchTooHot"))
+                                   .arg(name, KretsDeltaT->Text().trimmed(), host_.FloatToStr(calc::kHottestSupply)),
+                               this);
+    case calc::SupplySearch::Refusal::None: break;
+  }
+  const QString supply = host_.FloatToStrF(search.supply, 15, 1);
+  {
+    const QSignalBlocker quiet(KretsFram);
+    KretsFram->setText(supply);
+  }
+  Recompute();
+  SayToScreenReaders(host_.Say(lang::Word("CircuitSearchFound")).arg(supply, name));
 }

@@ -13,13 +13,17 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "app/run/run_window.h"
 #include "calc/heating_circuit.h"
 #include "calc/pipe.h"
 #include "calc/units.h"
 
+class QPushButton;
+class TComboBox;
 class TEdit;
+class TLabel;
 
 // The pipe tab's state a section was taken with: what its pipe's friction
 // depends on besides its flow.
@@ -39,6 +43,9 @@ struct CircuitRow {
   QString name;
   QString from;
   QString load;       // W as typed; empty: no radiator load
+  QString radiator;   // W of its radiator at the rating; empty: not rated
+  QString exponent;   // the radiator's n; empty: 1,3
+  QString room;       // °C of the radiator's room; empty: 20
   QString flow;       // l/s as typed; empty: worked out
   QString dimension;  // the series row's name, or the inner diameter as the pipe tab showed it
   QString length;     // m
@@ -67,6 +74,22 @@ inline constexpr RunColumn<CircuitRow, CircuitShown> kCircuitColumns[] = {
     CommonColumns<CircuitRow, CircuitShown>::kName,
     CommonColumns<CircuitRow, CircuitShown>::kFrom,
     {.key = "load", .heading = lang::Word("CircuitColLoad"), .kind = ColumnKind::Figure, .text = &CircuitRow::load},
+    // The radiator as rated, added after circuits were first saved.
+    {.key = "radiator",
+     .heading = lang::Word("CircuitColRadiator"),
+     .kind = ColumnKind::Figure,
+     .text = &CircuitRow::radiator,
+     .absentIsEmpty = true},
+    {.key = "exponent",
+     .heading = lang::Word("CircuitColExponent"),
+     .kind = ColumnKind::Figure,
+     .text = &CircuitRow::exponent,
+     .absentIsEmpty = true},
+    {.key = "room",
+     .heading = lang::Word("CircuitColRoom"),
+     .kind = ColumnKind::Figure,
+     .text = &CircuitRow::room,
+     .absentIsEmpty = true},
     // A flow worked out is shown; a typed one as typed.
     {.key = "flow",
      .heading = lang::Word("RunColFlow"),
@@ -77,6 +100,15 @@ inline constexpr RunColumn<CircuitRow, CircuitShown> kCircuitColumns[] = {
        return s.figures->flow;
      },
      .decimals = 3},
+    // At a supply temperature: the radiator's return.
+    {.key = "return",
+     .heading = lang::Word("CircuitColReturn"),
+     .kind = ColumnKind::Computed,
+     .figure = [](const CircuitShown& s) -> std::optional<double> {
+       if (!s.figures) return std::nullopt;
+       return s.figures->ret;
+     },
+     .absentIsEmpty = true},
     {.key = "dimension",
      .heading = lang::Word("RunColDimension"),
      .kind = ColumnKind::Given,
@@ -143,9 +175,19 @@ class TKrets : public TRunWindowOf<CircuitRow, CircuitShown, kCircuitColumns> {
   TStringGrid* KretsGrid;
   QLabel* KretsSumma;
   TEdit* KretsDeltaT;
+  // The supply temperature, the rating of the radiators, and the search for
+  // the lowest supply.
+  TEdit* KretsFram;
+  TLabel* KretsNormLabel;
+  TComboBox* KretsNorm;
+  QPushButton* KretsSok;
 
   // The circuit's own columns the window names.
   static constexpr int kLoad = ColumnOf(kCircuitColumns, "load");
+  static constexpr int kRadiator = ColumnOf(kCircuitColumns, "radiator");
+  static constexpr int kExponent = ColumnOf(kCircuitColumns, "exponent");
+  static constexpr int kRoom = ColumnOf(kCircuitColumns, "room");
+  static constexpr int kReturn = ColumnOf(kCircuitColumns, "return");
   static constexpr int kComponent = ColumnOf(kCircuitColumns, "component");
   static constexpr int kFromPump = ColumnOf(kCircuitColumns, "fromPump");
   static constexpr int kKv = ColumnOf(kCircuitColumns, "kv");
@@ -161,6 +203,10 @@ class TKrets : public TRunWindowOf<CircuitRow, CircuitShown, kCircuitColumns> {
   static QString ImpossibleInput(const RunHost& host, const RecordFile& file);
   // Replaces the circuit with the saved one and works it out.
   void Open(const RecordFile& file);
+  // The lowest supply at which every rated radiator gives its load with at
+  // least the system's drop, written into KretsFram and worked out; refused
+  // with one message.
+  void SearchLowestSupply();
 
  private:
   void Recompute() override;
@@ -170,13 +216,30 @@ class TKrets : public TRunWindowOf<CircuitRow, CircuitShown, kCircuitColumns> {
   // The system's temperature drop, none when empty; false with the message
   // when it is no figure above 0.
   bool ReadDeltaT(std::optional<double>& deltaT, QString& message) const;
+  // The supply temperature, none when empty; false with the message when it
+  // is no figure within the limits.
+  bool ReadSupply(std::optional<double>& supply, QString& message) const;
+  // The rating chosen in KretsNorm.
+  const calc::RadiatorRating& Rating() const;
+  // The temperatures and every section as the engine takes them; false with
+  // the message of the first that does not read, its cell marked.
+  bool ReadCircuit(calc::CircuitTemperatures& temperatures, std::vector<calc::CircuitSection>& sections,
+                   QString& fault);
   // A flow in l/s as the circuit shows one it worked out.
   QString FlowText(double flow) const;
   QString Kpa(double pascals) const;
   // The v and R of a section's pipe at its own typed flow; none without one.
   std::optional<calc::PipeFriction> OwnPipe(const CircuitRow& row) const;
   // The message of the circuit's fault, if any, its cell marked.
-  QString CircuitFault(const calc::CircuitSums& sums);
+  QString CircuitFault(const calc::CircuitSums& sums, const std::vector<calc::CircuitSection>& sections,
+                       const calc::CircuitTemperatures& temperatures);
+  // The message of a radiator's impossible figure.
+  QString RadiatorFault(calc::CircuitFault fault, const QString& name);
+  // At the lowest supply (as the search rounds it), the radiator that sets
+  // it; empty at any other supply.
+  QString SetBy(const std::vector<calc::CircuitSection>& sections, const calc::CircuitTemperatures& temperatures) const;
 
   QString savedDeltaT_;  // the temperature drop as last saved or opened
+  QString savedSupply_;  // the supply and the rating, likewise
+  int savedRating_ = 0;
 };

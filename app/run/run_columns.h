@@ -49,7 +49,7 @@ struct RunColumn {
   // (%1 the section's name).
   lang::Words missing{nullptr, nullptr};
   // A column added after runs were first saved: a saved section without it
-  // opens with it empty.
+  // opens with it empty, and a record saved before holds no cell of it.
   bool absentIsEmpty = false;
 };
 

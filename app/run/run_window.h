@@ -355,7 +355,11 @@ class TRunWindowOf : public TRunWindow {
     record.page = objectName();
     record.tab = windowTitle();
     describe(record);
-    for (int col = 0; col < static_cast<int>(columns_.size()); ++col) record.table.headings << grid_->Cell(col, 0);
+    for (int col = 0; col < static_cast<int>(columns_.size()); ++col) {
+      record.table.headings << grid_->Cell(col, 0);
+      record.table.keys << columns_[col].key;
+      if (!columns_[col].absentIsEmpty) record.table.firstKeys << columns_[col].key;
+    }
     for (int r = 1; r < grid_->RowCount(); ++r) {
       QStringList cells;
       for (int col = 0; col < static_cast<int>(columns_.size()); ++col) {

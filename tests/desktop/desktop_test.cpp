@@ -1016,6 +1016,81 @@ class DesktopTest : public QObject {
     QCOMPARE(desktop.answerer.seen.size(), 1);
   }
 
+  // State: a radiator's pipe in the heating circuit, its load and rating
+  // typed, no Δt. Action, with real keys: F6 into the circuit, Shift+Tab
+  // back from the grid to the search, Space; then Δt typed and Space again.
+  // Expected: the keyboard goes grid, search, rating, supply, Δt; the
+  // refusal is one message box above the circuit, and after it the circuit
+  // has the keyboard on the search again; the search writes the supply; the
+  // fields and the button lie inside the window.
+  void the_lowest_supply_searched_from_the_keyboard() {
+    Desktop desktop;
+    TForm1& f = *desktop.form;
+    ClickTab(f, f.Rorber);
+    Desktop::Settle();
+    TypeInto(f.RYtrahet, "0.045");
+    TypeInto(f.RTemp, "50");
+    TypeInto(f.RInvDiam, "12.6");
+    TypeInto(f.RFlow, "0.02");
+    Xdo({"key", "Return"});
+    Desktop::Settle();
+    Xdo({"key", "ctrl+l"});
+    QVERIFY(QTest::qWaitFor([&] { return f.circuitWindowIfMade() && f.circuitWindowIfMade()->isVisible(); }, 3000));
+    TKrets* circuit = f.circuitWindowIfMade();
+    Desktop::Settle();
+    Xdo({"key", "F6"});
+    QVERIFY(QTest::qWaitFor([&] { return circuit->isActiveWindow(); }, 3000));
+    // Length 2, the flow emptied, 600 W from a 1000 W radiator.
+    const auto typeCell = [&](int col, const char* text) {
+      circuit->KretsGrid->SetCurrentCell(col, 1);
+      Xdo({"type", text});
+      Xdo({"key", "Return"});
+      Desktop::Settle();
+    };
+    typeCell(TKrets::kLength, "2");
+    typeCell(TKrets::kLoad, "600");
+    typeCell(TKrets::kRadiator, "1000");
+    circuit->KretsGrid->SetCurrentCell(TKrets::kFlow, 1);
+    Xdo({"type", "x"});
+    Xdo({"key", "BackSpace"});
+    Xdo({"key", "Return"});
+    Desktop::Settle();
+    QCOMPARE(circuit->KretsGrid->Cell(TKrets::kFlow, 1), QString());
+    QCOMPARE(circuit->KretsSumma->text(), QString::fromUtf8("Del 1: effekten kräver systemets Δt K."));
+    QCOMPARE(circuit->KretsGrid->Cell(TKrets::kRadiator, 1), QStringLiteral("1000"));
+    QStringList order;
+    for (int press = 0; press < 4; ++press) {
+      Xdo({"key", "shift+Tab"});
+      Desktop::Settle();
+      order << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    QCOMPARE(order, (QStringList{"KretsSok", "KretsNorm", "KretsFram", "KretsDeltaT"}));
+    for (QWidget* w : {static_cast<QWidget*>(circuit->KretsDeltaT), static_cast<QWidget*>(circuit->KretsFram),
+                       static_cast<QWidget*>(circuit->KretsNorm), static_cast<QWidget*>(circuit->KretsSok)})
+      QVERIFY2(circuit->rect().contains(QRect(w->mapTo(circuit, QPoint(0, 0)), w->size())),
+               qPrintable(w->objectName()));
+    Xdo({"key", "Tab"});
+    Xdo({"key", "Tab"});
+    Xdo({"key", "Tab"});
+    Desktop::Settle();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(circuit->KretsSok));
+    Xdo({"key", "space"});
+    QVERIFY(QTest::qWaitFor([&] { return desktop.answerer.seen.size() == 2; }, 5000));
+    Desktop::Settle();
+    QCOMPARE(desktop.answerer.seen.back().kind, QStringLiteral("message box"));
+    QCOMPARE(desktop.answerer.seen.back().text, QString::fromUtf8("Lägsta framledning kräver systemets Δt K."));
+    QVERIFY(desktop.answerer.seen.back().aboveMain);
+    QVERIFY(QTest::qWaitFor([&] { return circuit->isActiveWindow(); }, 3000));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(circuit->KretsSok));
+    TypeInto(circuit->KretsDeltaT, "10");
+    circuit->KretsSok->setFocus();
+    Xdo({"key", "space"});
+    QVERIFY(QTest::qWaitFor([&] { return circuit->KretsFram->Text() == QStringLiteral("58.9"); }, 3000));
+    QVERIFY2(circuit->KretsSumma->text().contains(QString::fromUtf8("1 bestämmer framledningen")),
+             qPrintable(circuit->KretsSumma->text()));
+    QCOMPARE(desktop.answerer.seen.size(), 2);
+  }
+
   // State: the pipe tab in the start strip. Action, with real keys and
   // clicks: Tab to the series list, Down chooses steel, the limits typed,
   // ENTER; a click on another row; then ethanol 28 % at -20 °C and ENTER.

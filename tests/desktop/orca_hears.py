@@ -271,6 +271,24 @@ def run_checks(orca):
     hears_start("the index circuit", [u.split("; ", 1)[-1] for u in said], "Indexkrets: 1, ")
     said = heard(orca, "ctrl+z")
     hears("the length undone", said, "notification Resultat: Del 1: längden saknas.")
+
+    # The radiators: a load and a rating typed into the section; the fields
+    # above the grid heard from it backwards; the search refused in a box
+    # Orca reads, then found with Δt and its result said.
+    heard(orca, "type:10", "Return")
+    heard(orca, *["Left"] * 7, "type:600", "Return", "Right", "type:1000", "Return")
+    said = heard(orca, "shift+Tab")
+    hears("the search", said, "Lägsta framledning push button.")
+    said = heard(orca, "shift+Tab")
+    hears("the rating", said, "Radiatornorm combo box.", "75/65/20.")
+    said = heard(orca, "shift+Tab")
+    hears("the supply", said, "Framledning °C text.")
+    said = heard(orca, "Tab", "Tab", "space")
+    hears("the search refused", said, "Lägsta framledning kräver systemets Δt K.")
+    heard(orca, "Return")
+    said = heard(orca, "shift+Tab", "shift+Tab", "shift+Tab", "type:10", "Tab", "Tab", "Tab", "space")
+    hears("the search's result", said,
+          "notification Resultat: Lägsta framledning 58.9 °C; 1 bestämmer framledningen.")
     said = heard(orca, "F6")
     hears("F6 back from the circuit", said, "Rörberäkning page tab.")
 
