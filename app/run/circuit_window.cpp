@@ -452,5 +452,6 @@ void TKrets::SearchLowestSupply() {
     KretsFram->setText(supply);
   }
   Recompute();
-  SayToScreenReaders(host_.Say(lang::Word("CircuitSearchFound")).arg(supply, name));
+  SayToScreenReaders(
+      host_.Say(lang::Word("AnnouncedResults")).arg(host_.Say(lang::Word("CircuitSearchFound")).arg(supply, name)));
 }
