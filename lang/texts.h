@@ -597,6 +597,19 @@ inline constexpr std::array kTexts = std::to_array<Assignment>({
      "Enkeltmodstande Σζ·ρ·v²/2; Del = R·længde + Σζ·ρ·v²/2 + komponent; Fra pumpe: summen langs vejen fra pumpen. "
      "Indekskredsen ender ved den radiator der har størst sum; den giver pumpens løftehøjde, og hver anden "
      "radiatorventil drøvler forskellen."},
+    // Why a fitting gives no ζ: %1 the quantity, %2 a limit or the values
+    // allowed.
+    {"FittingBelow", kWord, 0, 0, "%1 under %2", nullptr},
+    {"FittingNotAbove", kWord, 0, 0, "%1 måste vara större än %2", "%1 skal være større end %2"},
+    {"FittingAbove", kWord, 0, 0, "%1 över %2", "%1 over %2"},
+    {"FittingOutside", kWord, 0, 0, "%1 ska ligga i %2", "%1 skal ligge i %2"},
+    {"FittingNotOneOf", kWord, 0, 0, "%1 ska vara %2", "%1 skal være %2"},
+    {"FittingOr", kWord, 0, 0, "eller", nullptr},
+    {"FittingNoSuchChoice", kWord, 0, 0, "%1 har inget sådant val", "%1 har ikke et sådant valg"},
+    {"FittingMissing", kWord, 0, 0, "%1 saknas", "%1 mangler"},
+    {"FittingOnlyBranch", kWord, 0, 0, "bara avgreningens gren kan räknas på grenens hastighet",
+     "kun afgreningens gren kan regnes på grenens hastighed"},
+    {"FittingPieces", kWord, 0, 0, "antal delar", "antal dele"},
     {"MethodCircuitRadiator", kWord, 0, 0,
      "Radiatorns effekt Φ = Φn·(ΔTln/ΔTln,n)^n med den logaritmiska medeltemperaturdifferensen "
      "ΔTln = (Tf − Tr)/ln((Tf − Ti)/(Tr − Ti)); ΔTln,n = %1 K vid radiatornormen %2. Vid en framledning Tf "

@@ -27,6 +27,8 @@
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
 #include "app/record/record.h"
+#include "app/run/fitting_words.h"
+#include "calc/fittings.h"
 #include "tests/kit/recording_platform.h"
 
 namespace {
@@ -270,6 +272,40 @@ T* Driver::ControlAs(const QString& name) const {
   throw LineError{name + " is not that kind of control"};
 }
 
+QString Driver::Zeta(const QString& rest) const {
+  // KEY name=value ...: SI units, '.' as the decimal point, a choice by its
+  // name; ζ on the fitting's reference velocity with 6 decimals.
+  const QStringList words = rest.split(' ', Qt::SkipEmptyParts);
+  if (words.isEmpty()) throw LineError{"zeta needs a fitting's key"};
+  const calc::FittingItem* item = calc::FindFitting(words[0].toStdString());
+  if (!item) throw LineError{"unknown fitting " + words[0]};
+  std::vector<std::optional<double>> values = calc::FittingDefaults(*item);
+  for (const QString& word : words.mid(1)) {
+    const int eq = word.indexOf('=');
+    if (eq < 0) throw LineError{"zeta takes name=value, not " + word};
+    const QString name = word.left(eq);
+    const QString value = word.mid(eq + 1);
+    const int index = calc::FittingParameterIndex(*item, name.toStdString());
+    if (index < 0) throw LineError{words[0] + " takes no " + name};
+    const calc::FittingParameter& parameter = item->parameters[static_cast<std::size_t>(index)];
+    if (!parameter.choices.empty()) {
+      int choice = -1;
+      for (std::size_t c = 0; c < parameter.choices.size(); ++c)
+        if (value == QLatin1String(parameter.choices[c])) choice = static_cast<int>(c);
+      // A choice the item does not offer is the item's own refusal.
+      values[static_cast<std::size_t>(index)] = choice;
+      continue;
+    }
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok) throw LineError{name + " is no number: " + value};
+    values[static_cast<std::size_t>(index)] = number;
+  }
+  const calc::FittingZeta zeta = calc::FittingOnReference(*item, values);
+  if (!zeta.zeta) return "refused: " + FittingRefusalText(*form_, zeta.refusal);
+  return QString::number(*zeta.zeta, 'f', 6);
+}
+
 QString Driver::FocusedName() const {
   QWidget* w = QApplication::focusWidget();
   while (w && !IsControl(w)) w = w->parentWidget();
@@ -292,6 +328,7 @@ const QHash<QString, Driver::QueryFunction>& Driver::Queries() {
   // Each query by its name: what it prints for the rest of its line.
   static const QHash<QString, QueryFunction> queries{
       {"focused", [](Driver& d, const QString&) { return d.FocusedName(); }},
+      {"zeta", [](Driver& d, const QString& rest) { return d.Zeta(rest); }},
       {"clipboard", [](Driver& d, const QString&) { return Escape(d.platform_->clipboard); }},
       {"clipboardhtml", [](Driver& d, const QString&) { return Escape(d.platform_->clipboardHtml); }},
       {"exists", [](Driver&, const QString& rest) { return Flag(QFileInfo::exists(rest)); }},

@@ -49,6 +49,8 @@ class Driver {
   static int Number(const QString& word);
   static QString Escape(QString text);
   QString FocusedName() const;
+  // A fitting's ζ on its reference velocity, or why it has none.
+  QString Zeta(const QString& rest) const;
   void Settle();
   // Activates the window that holds `control`, when another one is active.
   QWidget* Reach(QWidget* control);
