@@ -24,6 +24,7 @@ enum class Command {
   MoveDown,     // and down
   Undo,         // the run's last change taken back
   Redo,         // and put back again
+  Fittings,     // the fittings of the run's chosen section
 };
 
 // The windows a command belongs to.
@@ -53,6 +54,7 @@ inline constexpr CommandRow kCommandTable[] = {
     {Command::MoveDown, {}, Qt::CTRL | Qt::Key_Down, {}, kRunWindow},
     {Command::Undo, lang::Word("RunUndo"), Qt::CTRL | Qt::Key_Z, {}, kRunWindow},
     {Command::Redo, lang::Word("RunRedo"), Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, kRunWindow},
+    {Command::Fittings, lang::Word("FittingsMenu"), Qt::CTRL | Qt::Key_K, {}, kRunWindow},
 };
 
 // The command `key` stands for in `window`; none when it is no command there.

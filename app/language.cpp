@@ -10,6 +10,7 @@
 #include "app/mainwindow.h"
 #include "app/run/circuit_window.h"
 #include "app/run/duct_run_window.h"
+#include "app/run/fitting_window.h"
 #include "app/widgets/combobox.h"
 #include "app/widgets/spoken.h"
 #include "lang/texts.h"
@@ -126,6 +127,7 @@ void TForm1::ApplyLanguage(bool danish) {
   PlaceTimeBesideItsCaption();
   if (stracka_) stracka_->ApplyLanguage();
   if (krets_) krets_->ApplyLanguage();
+  if (formstycken_) formstycken_->ApplyLanguage();
 }
 
 void TForm1::NameForScreenReaders() {

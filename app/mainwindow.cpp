@@ -16,6 +16,7 @@
 #include "app/platform.h"
 #include "app/run/circuit_window.h"
 #include "app/run/duct_run_window.h"
+#include "app/run/fitting_window.h"
 #include "app/widgets/combobox.h"
 #include "app/widgets/icons.h"
 #include "app/widgets/spoken.h"
@@ -267,6 +268,11 @@ TStracka* TForm1::RunWindow() {
 TKrets* TForm1::CircuitWindow() {
   if (!krets_) krets_ = new TKrets(*this);
   return krets_;
+}
+
+void TForm1::ShowFittings(TRunWindow& run) {
+  if (!formstycken_) formstycken_ = new TFormstycken(*this, this);
+  formstycken_->ShowFor(run);
 }
 
 void TForm1::FormResize() { Omskalning(); }

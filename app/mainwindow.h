@@ -52,6 +52,8 @@ QStringList UnappliedTextRows(TForm1& form);
 class TAboutBox;
 class TStracka;
 class TKrets;
+class TFormstycken;
+class TRunWindow;
 struct RunRow;
 class QAction;
 class QGroupBox;
@@ -206,9 +208,10 @@ class TForm1 : public QWidget, public RunHost {
   // What more than one of the files below keeps or reads.
   Platform& platform_;
   TAboutBox* aboutBox_ = nullptr;
-  TStracka* stracka_ = nullptr;  // the duct run window, made at its first use
-  TKrets* krets_ = nullptr;      // the heating circuit window, likewise
-  QIcon calculatorIcon_;         // the ENTER buttons' picture, drawn once
+  TStracka* stracka_ = nullptr;          // the duct run window, made at its first use
+  TKrets* krets_ = nullptr;              // the heating circuit window, likewise
+  TFormstycken* formstycken_ = nullptr;  // the fittings window, made at the first Ctrl+K
+  QIcon calculatorIcon_;                 // the ENTER buttons' picture, drawn once
   calc::NumberFormat fmt_;
   bool takingDown_ = false;
   // The record of each tab's last calculation.
@@ -287,6 +290,9 @@ class TForm1 : public QWidget, public RunHost {
   TStracka* runWindowIfMade() const { return stracka_; }
   TKrets* CircuitWindow();
   TKrets* circuitWindowIfMade() const { return krets_; }
+  // The fittings window of a run window's chosen section, made at its first use.
+  void ShowFittings(TRunWindow& run) override;
+  TFormstycken* fittingsWindowIfMade() const { return formstycken_; }
 
  protected:
   bool event(QEvent* event) override;

@@ -74,6 +74,38 @@ void DuctRunOf500SectionsAfterOneEdit(benchmark::State& state) {
 }
 BENCHMARK(DuctRunOf500SectionsAfterOneEdit)->Unit(benchmark::kMillisecond);
 
+// The same run with five fittings a section (a bend, a tee's branch, a
+// damper, a contraction and an exit: each worked out from the section and
+// the one it continues), one length typed again (target: under 5 ms).
+void DuctRunOf500SectionsWithFittingsAfterOneEdit(benchmark::State& state) {
+  RecordingPlatform platform;
+  TForm1 form(platform);
+  TStracka* run = form.RunWindow();
+  const QList<SectionFitting> fittings = {{"duct_bend_round_smooth", "2", {}},
+                                          {"duct_tee_diverging_branch", "", {}},
+                                          {"duct_damper_butterfly", "", {"10"}},
+                                          {"duct_contraction", "", {}},
+                                          {"duct_exit", "", {}}};
+  for (int k = 0; k < 500; ++k) {
+    RunRow row;
+    row.flow = QString::number(500 - k);
+    row.flowValue = static_cast<float>(500 - k);
+    row.dimension = k == 0 ? "315" : "250";
+    row.duct.circular = true;
+    row.duct.roughness = 0.025f;
+    row.duct.joint = 0.019f;
+    row.duct.temperature = "20";
+    run->Add(row);
+    run->StrackaGrid->OnSetEditText(TStracka::kLength, k + 1, "10");
+  }
+  for (int k = 1; k < 500; ++k) run->SetFittingsAt(k, fittings);
+  int length = 0;
+  for (auto _ : state) run->StrackaGrid->OnSetEditText(TStracka::kLength, 250, QString::number(++length % 50));
+  if (!run->StrackaSumma->text().startsWith(QStringLiteral("Indexsträcka")))
+    state.SkipWithError(qPrintable(run->StrackaSumma->text()));
+}
+BENCHMARK(DuctRunOf500SectionsWithFittingsAfterOneEdit)->Unit(benchmark::kMillisecond);
+
 void CO2RecordWithChart(benchmark::State& state) {
   RecordingPlatform platform;
   TForm1 form(platform);

@@ -610,6 +610,74 @@ inline constexpr std::array kTexts = std::to_array<Assignment>({
     {"FittingOnlyBranch", kWord, 0, 0, "bara avgreningens gren kan räknas på grenens hastighet",
      "kun afgreningens gren kan regnes på grenens hastighed"},
     {"FittingPieces", kWord, 0, 0, "antal delar", "antal dele"},
+    {"Fitting.duct_bend_round_smooth", kWord, 0, 0, "Böj", "Bøjning"},
+    {"Fitting.duct_bend_round_segmented", kWord, 0, 0, "Segmentböj", "Segmentbøjning"},
+    {"Fitting.duct_bend_round_mitred", kWord, 0, 0, "Skarp böj", "Skarp bøjning"},
+    {"Fitting.duct_bend_rect_smooth", kWord, 0, 0, "Rektangulär böj", "Rektangulær bøjning"},
+    {"Fitting.duct_bend_rect_mitred", kWord, 0, 0, "Rektangulär skarp böj", "Rektangulær skarp bøjning"},
+    {"Fitting.duct_bend_rect_mitred_vanes", kWord, 0, 0, "Rektangulär böj med ledskenor",
+     "Rektangulær bøjning med ledeskovle"},
+    {"Fitting.duct_tee_diverging_branch", kWord, 0, 0, "T-avgrening, gren", "T-afgrening, gren"},
+    {"Fitting.duct_tee_diverging_passage", kWord, 0, 0, "T-avgrening, rakt", "T-afgrening, gennemløb"},
+    {"Fitting.duct_tee_converging_branch", kWord, 0, 0, "T-sammanflöde, gren", "T-sammenløb, gren"},
+    {"Fitting.duct_tee_converging_passage", kWord, 0, 0, "T-sammanflöde, rakt", "T-sammenløb, gennemløb"},
+    {"Fitting.duct_contraction", kWord, 0, 0, "Reduktion", nullptr},
+    {"Fitting.duct_expansion", kWord, 0, 0, "Utvidgning", "Udvidelse"},
+    {"Fitting.duct_entry", kWord, 0, 0, "Inlopp", "Indløb"},
+    {"Fitting.duct_exit", kWord, 0, 0, "Utlopp", "Udløb"},
+    {"Fitting.duct_damper_butterfly", kWord, 0, 0, "Spjäll", "Spjæld"},
+    {"Fitting.duct_other", kWord, 0, 0, "Annat", "Andet"},
+    {"Fitting.pipe_bend", kWord, 0, 0, "Rörböj", "Rørbøjning"},
+    {"Fitting.pipe_elbow", kWord, 0, 0, "Vinkel", nullptr},
+    {"Fitting.pipe_tee_diverging_branch", kWord, 0, 0, "T-avgrening, gren", "T-afgrening, gren"},
+    {"Fitting.pipe_tee_diverging_passage", kWord, 0, 0, "T-avgrening, rakt", "T-afgrening, gennemløb"},
+    {"Fitting.pipe_tee_converging_branch", kWord, 0, 0, "T-sammanflöde, gren", "T-sammenløb, gren"},
+    {"Fitting.pipe_tee_converging_passage", kWord, 0, 0, "T-sammanflöde, rakt", "T-sammenløb, gennemløb"},
+    {"Fitting.pipe_contraction", kWord, 0, 0, "Reduktion", nullptr},
+    {"Fitting.pipe_expansion", kWord, 0, 0, "Utvidgning", "Udvidelse"},
+    {"Fitting.pipe_valve_ball", kWord, 0, 0, "Kulventil", "Kuglehane"},
+    {"Fitting.pipe_valve_gate", kWord, 0, 0, "Slussventil", "Skydeventil"},
+    {"Fitting.pipe_valve_check", kWord, 0, 0, "Backventil", "Kontraventil"},
+    {"Fitting.pipe_valve_kv", kWord, 0, 0, "Ventil (Kv)", nullptr},
+    {"Fitting.pipe_radiator_connection", kWord, 0, 0, "Radiatoranslutning", "Radiatortilslutning"},
+    {"Fitting.pipe_other", kWord, 0, 0, "Annat", "Andet"},
+    {"FittingParameter.R_D", kWord, 0, 0, "R/D", nullptr},
+    {"FittingParameter.angle_deg", kWord, 0, 0, "Vinkel °", nullptr},
+    {"FittingParameter.pieces", kWord, 0, 0, "Delar", "Dele"},
+    {"FittingParameter.Re", kWord, 0, 0, "Re", nullptr},
+    {"FittingParameter.R_W", kWord, 0, 0, "R/W", nullptr},
+    {"FittingParameter.H_W", kWord, 0, 0, "H/W", nullptr},
+    {"FittingParameter.vanes", kWord, 0, 0, "Ledskenor", "Ledeskovle"},
+    {"FittingParameter.v_ms", kWord, 0, 0, "v m/s", nullptr},
+    {"FittingParameter.D_main", kWord, 0, 0, "D huvud m", "D hoved m"},
+    {"FittingParameter.D_branch", kWord, 0, 0, "D gren m", nullptr},
+    {"FittingParameter.Q_combined", kWord, 0, 0, "Q totalt m³/s", "Q samlet m³/s"},
+    {"FittingParameter.Q_branch", kWord, 0, 0, "Q gren m³/s", nullptr},
+    {"FittingParameter.booked_in", kWord, 0, 0, "Räknas på", "Regnes på"},
+    {"FittingParameter.A1_A", kWord, 0, 0, "A1/A", nullptr},
+    {"FittingParameter.type", kWord, 0, 0, "Typ", "Type"},
+    {"FittingParameter.r_D", kWord, 0, 0, "r/D", nullptr},
+    {"FittingParameter.zeta", kWord, 0, 0, "ζ angivet", nullptr},
+    {"FittingParameter.D_m", kWord, 0, 0, "D m", nullptr},
+    {"FittingParameter.D1_m", kWord, 0, 0, "D1 m", nullptr},
+    {"FittingParameter.D2_m", kWord, 0, 0, "D2 m", nullptr},
+    {"FittingParameter.Kv_m3h", kWord, 0, 0, "Kv m³/h", nullptr},
+    {"FittingUnknown", kWord, 0, 0, "okänt formstycke", "ukendt formstykke"},
+    {"FittingCount", kWord, 0, 0, "antal \"%1\" ska vara ett heltal från 0 till %2",
+     "antal \"%1\" skal være et heltal fra 0 til %2"},
+    {"FittingNoNumber", kWord, 0, 0, "%1 är inget värde", "%1 er ingen værdi"},
+    {"FittingNoSuchName", kWord, 0, 0, "Inget formstycke heter \"%1\".", "Intet formstykke hedder \"%1\"."},
+    {"FittingsCaption", kWord, 0, 0, "Formstycken", "Formstykker"},
+    {"FittingsMenu", kWord, 0, 0, "Formstycken…", "Formstykker…"},
+    {"FittingsOf", kWord, 0, 0, "Formstycken: del %1", "Formstykker: del %1"},
+    {"FittingsNoSection", kWord, 0, 0, "Välj en del i sträckan eller kretsen.",
+     "Vælg en del i strækningen eller kredsen."},
+    {"FittingColItem", kWord, 0, 0, "Formstycke", "Formstykke"},
+    {"FittingColCount", kWord, 0, 0, "Antal", nullptr},
+    {"FittingColZeta", kWord, 0, 0, "ζ", nullptr},
+    {"FittingColSource", kWord, 0, 0, "Källa", "Kilde"},
+    {"RunColFittings", kWord, 0, 0, "Formstycken", "Formstykker"},
+    {"FittingsSpoken", kWord, 0, 0, "%1, från formstycken", "%1, fra formstykker"},
     {"MethodCircuitRadiator", kWord, 0, 0,
      "Radiatorns effekt Φ = Φn·(ΔTln/ΔTln,n)^n med den logaritmiska medeltemperaturdifferensen "
      "ΔTln = (Tf − Tr)/ln((Tf − Ti)/(Tr − Ti)); ΔTln,n = %1 K vid radiatornormen %2. Vid en framledning Tf "
@@ -670,6 +738,15 @@ consteval Words Word(std::string_view name) {
     if (a.property == Property::Word && a.control == name) return {a.swedish, a.danish ? a.danish : a.swedish};
   }
   throw "the language table holds no such word";
+}
+
+// The word `name` where the name is known only when the program runs (a
+// fitting's, by its key); none where the table holds no such word.
+inline Words WordNamed(std::string_view name) {
+  for (const Assignment& a : kTexts) {
+    if (a.property == Property::Word && a.control == name) return {a.swedish, a.danish ? a.danish : a.swedish};
+  }
+  return {nullptr, nullptr};
 }
 
 }  // namespace lang

@@ -563,6 +563,8 @@ void Driver::TypeText(const QString& text) {
 void Driver::PressKey(const QString& keyName) {
   static const QMap<QString, Qt::Key> keys = {{"Enter", Qt::Key_Return},
                                               {"F1", Qt::Key_F1},
+                                              {"F4", Qt::Key_F4},
+                                              {"F6", Qt::Key_F6},
                                               {"Tab", Qt::Key_Tab},
                                               {"Escape", Qt::Key_Escape},
                                               {"Up", Qt::Key_Up},
@@ -585,6 +587,9 @@ void Driver::PressKey(const QString& keyName) {
     } else if (name.startsWith("Ctrl+")) {
       modifiers |= Qt::ControlModifier;
       name = name.mid(5);
+    } else if (name.startsWith("Alt+")) {
+      modifiers |= Qt::AltModifier;
+      name = name.mid(4);
     } else {
       break;
     }

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "app/controls.h"
 #include "app/record/record_file.h"
@@ -211,6 +213,22 @@ bool TKrets::ReadCircuit(calc::CircuitTemperatures& temperatures, std::vector<ca
   });
 }
 
+std::vector<SectionFacts> TKrets::Facts(const calc::CircuitSums& sums) const {
+  std::vector<SectionFacts> facts(static_cast<std::size_t>(rows_.size()));
+  for (int i = 0; i < rows_.size() && i < static_cast<int>(sums.figures.size()); ++i) {
+    const calc::CircuitFigures& f = sums.figures[static_cast<std::size_t>(i)];
+    const CircuitPipe& pipe = rows_[i].pipe;
+    SectionFacts& s = facts[static_cast<std::size_t>(i)];
+    const double diameter = pipe.inner / 1000.0;
+    s.flow = f.flow / calc::kLitresPerCubicMetre;
+    s.velocity = f.v;
+    s.diameter = diameter;
+    s.area = std::numbers::pi / 4.0 * diameter * diameter;
+    if (pipe.viscosity > 0.0) s.reynolds = f.v * diameter / (pipe.viscosity * 1e-6);
+  }
+  return facts;
+}
+
 QString TKrets::RadiatorFault(calc::CircuitFault fault, const QString& name) {
   switch (fault) {
     case calc::CircuitFault::RadiatorRated:
@@ -276,10 +294,25 @@ void TKrets::Recompute() {
   std::vector<calc::CircuitSection> sections;
   ReadCircuit(temperatures, sections, fault);
   calc::CircuitSums sums;
+  facts_.clear();
+  fittingSums_.clear();
   if (fault.isEmpty()) {
     // Flows are shown to 0,001 l/s: a follower's excess is said from there.
     sums = calc::SumCircuit(sections, temperatures, kFlowShownTo);
     fault = CircuitFault(sums, sections, temperatures);
+    // The fittings' Σζ at the flows and velocities worked out, then the
+    // circuit again with them; flows do not depend on them.
+    const bool fittings =
+        std::any_of(rows_.begin(), rows_.end(), [](const CircuitRow& row) { return !row.fittings.isEmpty(); });
+    if (fault.isEmpty() && fittings) {
+      const std::vector<std::optional<double>> zetas = SumAllFittings(Facts(sums), fault);
+      if (fault.isEmpty()) {
+        for (std::size_t i = 0; i < sections.size(); ++i)
+          if (zetas[i]) sections[i].zeta = *zetas[i];
+        sums = calc::SumCircuit(sections, temperatures, kFlowShownTo);
+        fault = CircuitFault(sums, sections, temperatures);
+      }
+    }
   }
   const bool totals = fault.isEmpty();
   std::vector<CircuitShown> shown(static_cast<std::size_t>(rows_.size()));
@@ -294,6 +327,7 @@ void TKrets::Recompute() {
       s.pipe = OwnPipe(rows_[i]);
     }
   }
+  ShowFittings(shown);
   ShowRows(shown);
   indexRun_.clear();
   warnings_.clear();

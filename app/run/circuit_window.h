@@ -40,6 +40,7 @@ struct CircuitPipe {
 
 // One section as the grid shows it.
 struct CircuitRow {
+  static constexpr calc::FittingSystem kFittingSystem = calc::FittingSystem::Pipe;
   QString name;
   QString from;
   QString load;       // W as typed; empty: no radiator load
@@ -52,6 +53,7 @@ struct CircuitRow {
   QString zeta;       // a coefficient, or a sum of them
   QString component;  // kPa
   CircuitPipe pipe;
+  QList<SectionFitting> fittings;  // its bends, valves, tee, ...: its Σζ when there are any
 };
 
 // What a section shows besides its typed texts: its pipe's v and R (at its
@@ -59,6 +61,8 @@ struct CircuitRow {
 struct CircuitShown {
   std::optional<calc::PipeFriction> pipe;
   std::optional<calc::CircuitFigures> figures;
+  std::optional<double> fittingsZeta;  // Σζ of its fittings
+  QString fittingNames;
 };
 
 namespace circuit_columns {
@@ -165,6 +169,7 @@ inline constexpr RunColumn<CircuitRow, CircuitShown> kCircuitColumns[] = {
        return *s.figures->kv;
      },
      .decimalsOf = [](double kv) { return kv >= 100.0 ? 1 : 2; }},
+    CommonColumns<CircuitRow, CircuitShown>::kFittings,
 };
 
 class TKrets : public TRunWindowOf<CircuitRow, CircuitShown, kCircuitColumns> {
@@ -233,6 +238,8 @@ class TKrets : public TRunWindowOf<CircuitRow, CircuitShown, kCircuitColumns> {
   // The message of the circuit's fault, if any, its cell marked.
   QString CircuitFault(const calc::CircuitSums& sums, const std::vector<calc::CircuitSection>& sections,
                        const calc::CircuitTemperatures& temperatures);
+  // What each section knows for its fittings, from the circuit worked out.
+  std::vector<SectionFacts> Facts(const calc::CircuitSums& sums) const;
   // The message of a radiator's impossible figure.
   QString RadiatorFault(calc::CircuitFault fault, const QString& name);
   // At the lowest supply (as the search rounds it), the radiator that sets

@@ -3,10 +3,13 @@
 #include <QLabel>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 #include "app/record/record_file.h"
 #include "calc/errors.h"
+#include "calc/numtext.h"
+#include "calc/units.h"
 
 namespace {
 
@@ -204,8 +207,13 @@ void TStracka::Recompute() {
                                 0.0,
                                 row.flowValue};
       });
+  // Σζ from the fittings where a section holds any.
+  const std::vector<std::optional<double>> zetas = SumAllFittings(Facts(), fault);
+  if (read)
+    for (std::size_t i = 0; i < sections.size(); ++i)
+      if (zetas[i]) sections[i].zeta = *zetas[i];
   calc::RunSums sums;
-  if (read) {
+  if (read && fault.isEmpty()) {
     // Flows are shown to 0,01 l/s: a follower's excess is said from there.
     sums = calc::SumRun(sections, kFlowShownTo);
     if (sums.fault != calc::RunFault::None) fault = TreeFault(sums.fault, static_cast<int>(sums.faultAt));
@@ -221,6 +229,7 @@ void TStracka::Recompute() {
     }
     if (totals) s.sums = sums.figures[static_cast<std::size_t>(i)];
   }
+  ShowFittings(shown);
   ShowRows(shown);
   indexRun_.clear();
   warnings_.clear();
@@ -240,6 +249,40 @@ void TStracka::Recompute() {
     }
   }
   ShowSummary(fault, indexCaption_);
+}
+
+std::vector<SectionFacts> TStracka::Facts() const {
+  std::vector<SectionFacts> facts(static_cast<std::size_t>(rows_.size()));
+  for (int i = 0; i < rows_.size(); ++i) {
+    const RunRow& row = rows_[i];
+    SectionFacts& s = facts[static_cast<std::size_t>(i)];
+    s.flow = row.flowValue / calc::kLitresPerCubicMetre;
+    if (!row.modelFault.isEmpty()) continue;
+    s.velocity = row.v;
+    // The duct's sizes in mm: a diameter, or two sides, width first.
+    QString dimension = row.dimension.trimmed();
+    dimension.replace('x', '*').replace('X', '*');
+    const QStringList sides = dimension.split('*');
+    std::vector<double> mm;
+    for (const QString& side : sides) {
+      double value = 0.0;
+      if (!calc::TryStrToFloat(side.trimmed().toStdString(), host_.Fmt(), value) || !(value > 0.0)) break;
+      mm.push_back(value / 1000.0);
+    }
+    if (mm.size() == 1) {
+      s.diameter = mm[0];
+      s.area = std::numbers::pi / 4.0 * mm[0] * mm[0];
+    } else if (mm.size() == 2) {
+      s.diameter = 2.0 * mm[0] * mm[1] / (mm[0] + mm[1]);
+      s.area = mm[0] * mm[1];
+      s.sideRatio = mm[1] / mm[0];
+    } else {
+      continue;
+    }
+    const double nu = calc::AirViscosity(host_.StrToFloat(row.duct.temperature));
+    if (nu > 0.0) s.reynolds = row.v * *s.diameter / nu;
+  }
+  return facts;
 }
 
 void TStracka::TypedInto(RunRow& row, int col) {

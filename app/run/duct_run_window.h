@@ -34,6 +34,7 @@ struct RunDuct {
 
 // One section as the grid shows it, and the duct model's figures for it.
 struct RunRow {
+  static constexpr calc::FittingSystem kFittingSystem = calc::FittingSystem::Duct;
   QString name;
   QString from;
   QString flow;  // l/s as shown or typed
@@ -50,6 +51,7 @@ struct RunRow {
   float v = 0.0f;
   float r = 0.0f;
   float rho = 0.0f;
+  QList<SectionFitting> fittings;  // its bends, tees, dampers, ...: its Σζ when there are any
 };
 
 // What a section shows besides its typed texts: its duct's own v and R,
@@ -58,6 +60,8 @@ struct DuctShown {
   std::optional<float> v;
   std::optional<float> r;
   std::optional<calc::RunFigures> sums;
+  std::optional<double> fittingsZeta;  // Σζ of its fittings
+  QString fittingNames;
 };
 
 // The duct run's columns, in the grid's order.
@@ -97,6 +101,7 @@ inline constexpr RunColumn<RunRow, DuctShown> kDuctRunColumns[] = {
      .heading = lang::Word("RunColThrottle"),
      .kind = ColumnKind::Computed,
      .figure = [](const DuctShown& s) { return s.sums ? s.sums->throttle : std::nullopt; }},
+    CommonColumns<RunRow, DuctShown>::kFittings,
 };
 
 class TStracka : public TRunWindowOf<RunRow, DuctShown, kDuctRunColumns> {
@@ -137,4 +142,7 @@ class TStracka : public TRunWindowOf<RunRow, DuctShown, kDuctRunColumns> {
   void Reopened(RunRow& row) const override { ReadFlow(row, row.flow); }
   lang::Words UnsavedQuestion() const override { return lang::Word("RunUnsaved"); }
   void Model(RunRow& row) const;
+  // What each section knows for its fittings: its flow, velocity, size and
+  // Reynolds number.
+  std::vector<SectionFacts> Facts() const;
 };

@@ -6,8 +6,12 @@
 
 QString FittingRefusalText(const RunHost& host, const calc::FittingRefusal& refusal) {
   using Kind = calc::FittingRefusal::Kind;
-  const QString quantity =
-      refusal.quantity == "pieces" ? host.Say(lang::Word("FittingPieces")) : QString::fromStdString(refusal.quantity);
+  // A parameter by its heading in the fittings' grid ("Kv m³/h"); the
+  // count of a segmented bend's pieces in words; a symbol as it is ("R/D").
+  const lang::Words heading = lang::WordNamed("FittingParameter." + refusal.quantity);
+  const QString quantity = refusal.quantity == "pieces" ? host.Say(lang::Word("FittingPieces"))
+                           : heading.swedish            ? host.Say(heading)
+                                                        : QString::fromStdString(refusal.quantity);
   const QString low = host.FloatToStr(refusal.low);
   const QString high = host.FloatToStr(refusal.high);
   switch (refusal.kind) {

@@ -51,6 +51,11 @@ struct RunColumn {
   // A column added after runs were first saved: a saved section without it
   // opens with it empty, and a record saved before holds no cell of it.
   bool absentIsEmpty = false;
+  // A text worked out (the fittings a section holds), for a computed column
+  // without a figure.
+  QString Shown::*label = nullptr;
+  // Shown, in the grid, the record and CSV, only while a section has it.
+  bool hiddenWhenEmpty = false;
 };
 
 // A field of a saved section that no column shows: what the tab gave the
@@ -85,8 +90,20 @@ struct CommonColumns {
                                                  .kind = ColumnKind::Figure,
                                                  .text = &Row::length,
                                                  .missing = lang::Word("RunNoLength")};
-  static constexpr RunColumn<Row, Shown> kZeta{
-      .key = "zeta", .heading = lang::Word("RunColZeta"), .kind = ColumnKind::Sum, .text = &Row::zeta};
+  // Σζ as typed, or worked out from the section's fittings.
+  static constexpr RunColumn<Row, Shown> kZeta{.key = "zeta",
+                                               .heading = lang::Word("RunColZeta"),
+                                               .kind = ColumnKind::Sum,
+                                               .text = &Row::zeta,
+                                               .figure = [](const Shown& s) { return s.fittingsZeta; },
+                                               .decimals = 3};
+  // The fittings the section holds, named.
+  static constexpr RunColumn<Row, Shown> kFittings{.key = "fittings",
+                                                   .heading = lang::Word("RunColFittings"),
+                                                   .kind = ColumnKind::Computed,
+                                                   .absentIsEmpty = true,
+                                                   .label = &Shown::fittingNames,
+                                                   .hiddenWhenEmpty = true};
 };
 
 // Numbers a saved section keeps exactly: a double in 17 digits, a single in

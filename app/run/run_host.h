@@ -17,6 +17,7 @@
 #include "lang/texts.h"
 
 class Platform;
+class TRunWindow;
 class QWidget;
 struct RecordFile;
 
@@ -62,4 +63,6 @@ class RunHost : public ErrorSink {
   virtual void AnnounceSaved(QWidget* owner, const QString& path) = 0;
   // A text typed into a saved record, with the decimal separator in use now.
   virtual QString SavedText(const RecordFile& file, QString text) const = 0;
+  // The fittings of `run`'s chosen section in their window, beside it.
+  virtual void ShowFittings(TRunWindow& run) = 0;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -128,9 +129,13 @@ TRunWindow::TRunWindow(RunHost& host, const QString& name, int cols) : QDialog(&
   // with its fault.
   grid_->SpokenCell = [this](int col, int row, const QString& text) {
     QString spoken = grid_->Cell(col, 0) + ' ' + (text.isEmpty() ? host_.Say(lang::Word("RecordEmpty")) : text);
+    // A Σζ from the section's fittings says so.
+    if (col == sumCol_ && !text.isEmpty() && !FittingsAt(row - 1).isEmpty())
+      spoken = host_.Say(lang::Word("FittingsSpoken")).arg(spoken);
     if (col == faultCol_ && row == faultRow_) spoken += QStringLiteral(", ") + summary_;
     return spoken;
   };
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit ChosenChanged(); });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(grid_, 1);
@@ -154,7 +159,7 @@ void TRunWindow::FitColumns() {
     const int width =
         std::max(metrics.horizontalAdvance(grid_->Cell(col, 0)), metrics.horizontalAdvance("300*200")) + 12;
     grid_->SetColWidth(col, width);
-    total += width + grid_->GridLineWidth();
+    if (!grid_->isColumnHidden(col)) total += width + grid_->GridLineWidth();
   }
   grid_->setMinimumWidth(std::min(total + 2 * grid_->frameWidth() + 20, 1200));
 }
@@ -211,6 +216,19 @@ void TRunWindow::Change(const std::function<void()>& change) {
   EndEdit();
   std::any before = State();
   change();
+  steps_->push(new RunStep(*this, std::move(before), State()));
+}
+
+void TRunWindow::FittingsEdit(bool typing) {
+  if (typing) {
+    if (fittingsBefore_) return;
+    EndEdit();
+    fittingsBefore_ = State();
+    return;
+  }
+  if (!fittingsBefore_) return;
+  std::any before = std::move(*fittingsBefore_);
+  fittingsBefore_.reset();
   steps_->push(new RunStep(*this, std::move(before), State()));
 }
 
@@ -332,6 +350,12 @@ void TRunWindow::ShowSummary(const QString& fault, lang::Words caption) {
     summary_ = (QStringList{host_.Say(caption) + QStringLiteral(": ") + indexRun_} + warnings_).join('\n');
   summa_->setText(summary_);
   grid_->viewport()->update();
+  emit Recomputed();
+}
+
+int TRunWindow::ChosenSection() const {
+  const int row = grid_->Row();
+  return row >= 1 && row <= Count() ? row - 1 : -1;
 }
 
 void TRunWindow::Opened() {
@@ -475,6 +499,7 @@ bool TRunWindow::RunCommand(Command command) {
     case Command::Copy: CopyRecord(); return true;
     case Command::Open: OpenRecord(); return true;
     case Command::SaveCsv: SaveCsv(); return true;
+    case Command::Fittings: host_.ShowFittings(*this); return true;
     case Command::OtherWindow:
       host_.HostWindow().activateWindow();
       host_.HostWindow().raise();
@@ -522,7 +547,8 @@ QString TRunWindow::CsvText() const {
   QStringList lines;
   for (int r = 0; r < grid_->RowCount(); ++r) {
     QStringList cells;
-    for (int col = 0; col < grid_->ColCount(); ++col) cells << CsvCell(grid_->Cell(col, r));
+    for (int col = 0; col < grid_->ColCount(); ++col)
+      if (!grid_->isColumnHidden(col)) cells << CsvCell(grid_->Cell(col, r));
     lines << cells.join(';');
   }
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");

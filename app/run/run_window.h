@@ -29,8 +29,10 @@
 #include "app/record/record_file.h"
 #include "app/run/run_columns.h"
 #include "app/run/run_host.h"
+#include "app/run/section_fittings.h"
 #include "app/widgets/stringgrid.h"
 #include "calc/duct_run.h"
+#include "calc/fittings.h"
 
 class QUndoStack;
 class TGridCanvas;
@@ -73,6 +75,32 @@ class TRunWindow : public QDialog {
   void Redo();
   // Whether the sections have changes not saved in a record since.
   bool Unsaved() const;
+
+  // The fittings of the sections, for the Formstycken window: whether the
+  // run's are ducts' or pipes', the chosen section (-1 for none), its name,
+  // its fittings as typed, what it knows and what they were worked out to at
+  // the last change; its fittings replaced as one step the user can undo.
+  virtual calc::FittingSystem FittingSystem() const = 0;
+  int ChosenSection() const;
+  virtual QList<SectionFitting> FittingsAt(int i) const = 0;
+  virtual void SetFittingsAt(int i, const QList<SectionFitting>& fittings) = 0;
+  // While a cell of the fittings is typed into, key by key: its changes are
+  // one step, made when the edit ends.
+  void FittingsEdit(bool typing);
+  SectionFacts FactsAt(int i) const {
+    return i >= 0 && i < static_cast<int>(facts_.size()) ? facts_[i] : SectionFacts{};
+  }
+  FittingsSum FittingSumAt(int i) const {
+    return i >= 0 && i < static_cast<int>(fittingSums_.size()) ? fittingSums_[i] : FittingsSum{};
+  }
+  QString SectionName(int i) const { return i >= 0 && i < Count() ? NameAt(i).trimmed() : QString(); }
+
+ signals:
+  // The sections were worked out again; another section was chosen.
+  void Recomputed();
+  void ChosenChanged();
+
+ public:
   // Before the sections are replaced or the program closes: asks whether to
   // save unsaved changes first. False when the user cancels, or saving did
   // not save them.
@@ -161,6 +189,12 @@ class TRunWindow : public QDialog {
   QString indexRun_;
   // The warnings under the index run, each a line of `summary_`.
   QStringList warnings_;
+  // At the last change: what each section knew for its fittings, and their
+  // sums (empty for a section without fittings).
+  std::vector<SectionFacts> facts_;
+  std::vector<FittingsSum> fittingSums_;
+  // The sections before a fittings' cell edit under way.
+  std::optional<std::any> fittingsBefore_;
 
  private:
   friend class RunStep;
@@ -225,6 +259,7 @@ class TRunWindowOf : public TRunWindow {
       return row >= 1 && col >= 0 && col < static_cast<int>(columns_.size()) && TypedKind(columns_[col].kind);
     };
     for (int col = static_cast<int>(columns_.size()) - 1; col >= 0; --col) {
+      grid_->setColumnHidden(col, columns_[col].hiddenWhenEmpty);
       switch (columns_[col].kind) {
         case ColumnKind::Name: nameCol_ = col; break;
         case ColumnKind::From: fromCol_ = col; break;
@@ -244,6 +279,79 @@ class TRunWindowOf : public TRunWindow {
   void SetFromAt(int i, const QString& from) override { rows_[i].from = from; }
   std::any State() const override { return rows_; }
   void SetState(const std::any& state) override { rows_ = std::any_cast<QList<Row>>(state); }
+
+ public:
+  calc::FittingSystem FittingSystem() const override { return Row::kFittingSystem; }
+  QList<SectionFitting> FittingsAt(int i) const override {
+    return i >= 0 && i < rows_.size() ? rows_[i].fittings : QList<SectionFitting>{};
+  }
+  void SetFittingsAt(int i, const QList<SectionFitting>& fittings) override {
+    if (i < 0 || i >= rows_.size() || rows_[i].fittings == fittings) return;
+    const auto change = [&] {
+      rows_[i].fittings = fittings;
+      // The fittings' Σζ stands instead of a typed one.
+      if (!fittings.isEmpty()) rows_[i].zeta.clear();
+      Recompute();
+    };
+    if (fittingsBefore_)
+      change();
+    else
+      Change(change);
+  }
+
+ protected:
+  // Each section's Σζ from its fittings, from what it knows itself (`own`,
+  // by section) and what its neighbours know: the section it continues
+  // from, and the others that continue that one. Sections without fittings
+  // keep none; the first fitting that gives no ζ is the fault, its Σζ cell
+  // marked.
+  std::vector<std::optional<double>> SumAllFittings(std::vector<SectionFacts> own, QString& fault) {
+    const int count = static_cast<int>(rows_.size());
+    QHash<QString, int> byName;
+    for (int i = 0; i < count; ++i) byName.insert(rows_[i].name.trimmed(), i);
+    for (int i = 0; i < count; ++i) {
+      SectionFacts& facts = own[static_cast<std::size_t>(i)];
+      const QString from = rows_[i].from.trimmed();
+      const int up = from.isEmpty() ? -1 : byName.value(from, -1);
+      if (up >= 0) {
+        const SectionFacts& upstream = own[static_cast<std::size_t>(up)];
+        facts.upstreamDiameter = upstream.diameter;
+        facts.upstreamFlow = upstream.flow;
+        facts.upstreamArea = upstream.area;
+      }
+      int others = 0;
+      for (int j = 0; j < count; ++j) {
+        if (j == i || rows_[j].from.trimmed() != from || from.isEmpty()) continue;
+        facts.othersFlow += own[static_cast<std::size_t>(j)].flow;
+        facts.otherDiameter = own[static_cast<std::size_t>(j)].diameter;
+        ++others;
+      }
+      if (others != 1) facts.otherDiameter.reset();
+    }
+    facts_ = own;
+    fittingSums_.assign(static_cast<std::size_t>(count), FittingsSum{});
+    std::vector<std::optional<double>> zetas(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      if (rows_[i].fittings.isEmpty()) continue;
+      FittingsSum& sum = fittingSums_[static_cast<std::size_t>(i)];
+      sum = SumFittings(host_, rows_[i].fittings, facts_[static_cast<std::size_t>(i)]);
+      zetas[static_cast<std::size_t>(i)] = sum.zeta;
+      if (!sum.zeta && fault.isEmpty()) {
+        fault = host_.Say(lang::Word("RunFault")).arg(rows_[i].name.trimmed(), sum.fault);
+        faultCol_ = sumCol_;
+        faultRow_ = i + 1;
+      }
+    }
+    return zetas;
+  }
+  // The fittings' names and Σζ into what each section shows.
+  void ShowFittings(std::vector<Shown>& shown) const {
+    for (int i = 0; i < rows_.size() && i < static_cast<int>(shown.size()); ++i) {
+      shown[static_cast<std::size_t>(i)].fittingNames = FittingsText(host_, rows_[i].fittings);
+      if (i < static_cast<int>(fittingSums_.size()) && !rows_[i].fittings.isEmpty())
+        shown[static_cast<std::size_t>(i)].fittingsZeta = fittingSums_[static_cast<std::size_t>(i)].zeta;
+    }
+  }
 
   // A section after the last one, continuing it, chosen at `col`; false
   // (with one message) when the run holds as many as it can.
@@ -266,6 +374,8 @@ class TRunWindowOf : public TRunWindow {
         !TypedKind(columns_[col].kind))
       return;
     rows_[i].*(columns_[col].text) = text;
+    // A Σζ typed stands instead of the section's fittings.
+    if (col == sumCol_) rows_[i].fittings.clear();
     TypedInto(rows_[i], col);
     Recompute();
   }
@@ -341,10 +451,21 @@ class TRunWindowOf : public TRunWindow {
         QString text;
         if (figure)
           text = host_.FloatToStrF(*figure, 15, column.decimalsOf ? column.decimalsOf(*figure) : column.decimals);
+        else if (column.label)
+          text = shown[i].*column.label;
         else if (column.text)
           text = rows_[i].*column.text;
         grid_->SetCell(col, i + 1, text);
       }
+    }
+    // A column shown only while a section has it.
+    for (int col = 0; col < static_cast<int>(columns_.size()); ++col) {
+      if (!columns_[col].hiddenWhenEmpty) continue;
+      bool used = false;
+      for (int r = 1; r < grid_->RowCount() && !used; ++r) used = !grid_->Cell(col, r).isEmpty();
+      if (grid_->isColumnHidden(col) != used) continue;
+      grid_->setColumnHidden(col, !used);
+      FitColumns();
     }
   }
 
@@ -356,6 +477,7 @@ class TRunWindowOf : public TRunWindow {
     record.tab = windowTitle();
     describe(record);
     for (int col = 0; col < static_cast<int>(columns_.size()); ++col) {
+      if (grid_->isColumnHidden(col)) continue;
       record.table.headings << grid_->Cell(col, 0);
       record.table.keys << columns_[col].key;
       if (!columns_[col].absentIsEmpty) record.table.firstKeys << columns_[col].key;
@@ -363,6 +485,7 @@ class TRunWindowOf : public TRunWindow {
     for (int r = 1; r < grid_->RowCount(); ++r) {
       QStringList cells;
       for (int col = 0; col < static_cast<int>(columns_.size()); ++col) {
+        if (grid_->isColumnHidden(col)) continue;
         const QString cell = grid_->Cell(col, r);
         cells << (columns_[col].kind == ColumnKind::Sum ? SumInRecord(cell, col) : cell);
       }
@@ -375,12 +498,45 @@ class TRunWindowOf : public TRunWindow {
       record.results << RecordLine{host_.Say(indexCaption_), indexRun_, summa_->objectName()};
       record.notes << warnings_;
     }
-    for (const Row& row : rows_) {
+    for (int i = 0; i < rows_.size(); ++i) {
+      const Row& row = rows_[i];
       SavedSection section;
       for (const Column& column : columns_)
         if (column.kind != ColumnKind::Computed) section.insert(column.key, row.*column.text);
       for (const Field& field : fields_) section.insert(field.key, field.save(row));
+      if (!row.fittings.isEmpty()) section.insert(QStringLiteral("fittings"), SavedFittings(host_, row.fittings));
       record.sections << section;
+      // Each fitting with its parameters, its ζ on the section's velocity
+      // and its source.
+      if (row.fittings.isEmpty()) continue;
+      const FittingsSum sum = FittingSumAt(i);
+      QStringList lines;
+      for (int f = 0; f < row.fittings.size(); ++f) {
+        const SectionFitting& fitting = row.fittings[f];
+        const calc::FittingItem* item = calc::FindFitting(fitting.key.toStdString());
+        if (!item) continue;
+        QString unread;
+        const std::vector<std::optional<double>> values = FittingValues(host_, *item, fitting, FactsAt(i), unread);
+        QStringList parameters;
+        for (std::size_t p = 0; p < values.size(); ++p) {
+          if (!values[p]) continue;
+          const calc::FittingParameter& parameter = item->parameters[p];
+          parameters << ParameterHeading(host_, parameter.name) + ' ' +
+                            (parameter.choices.empty()
+                                 ? host_.FloatToStr(*values[p])
+                                 : QString::fromLatin1(parameter.choices[static_cast<std::size_t>(*values[p])]));
+        }
+        std::optional<double> zeta;
+        if (f < static_cast<int>(sum.each.size())) zeta = sum.each[static_cast<std::size_t>(f)];
+        QString line = fitting.count.trimmed().isEmpty() ? QStringLiteral("1") : fitting.count.trimmed();
+        line += QStringLiteral(" × ") + FittingName(host_, *item);
+        if (!parameters.isEmpty()) line += QStringLiteral(" (") + parameters.join(QStringLiteral(", ")) + ')';
+        if (zeta) line += QStringLiteral(", ζ ") + host_.FloatToStrF(*zeta, 15, 3);
+        if (*item->source) line += QStringLiteral(" [") + QString::fromUtf8(item->source) + ']';
+        lines << line;
+      }
+      record.inputs << RecordLine{host_.Say(lang::Word("FittingsOf")).arg(row.name.trimmed()),
+                                  lines.join(QStringLiteral("; ")), QString()};
     }
     return record;
   }
@@ -395,6 +551,8 @@ class TRunWindowOf : public TRunWindow {
         const QString saved = section.value(field.key);
         field.open(row, saved, host_.SavedText(file, saved));
       }
+      row.fittings = OpenedFittings(host_, Row::kFittingSystem, section.value(QStringLiteral("fittings")))
+                         .value_or(QList<SectionFitting>{});
       for (const Column& column : columns_) {
         if (column.kind == ColumnKind::Computed) continue;
         const QString saved = section.value(column.key);
@@ -436,6 +594,9 @@ QString TRunWindowOf<Row, Shown, columns>::ImpossibleSections(const RunHost& hos
     if (!field.absentIsEmpty) always << field.key;
     own.insert(field.key, &field);
   }
+  // A section's fittings, which sections saved before them lack.
+  constexpr int kLongestFittings = 8000;
+  keys << QStringLiteral("fittings");
   for (const SavedSection& section : sections) {
     // Every field of a section, and none besides.
     for (const QString& key : always)
@@ -446,6 +607,11 @@ QString TRunWindowOf<Row, Shown, columns>::ImpossibleSections(const RunHost& hos
       const QString fault = key + ": " + value.left(kLongestText);
       if (!keys.contains(key)) return fault;
       const Field* field = own.value(key);
+      if (key == QStringLiteral("fittings")) {
+        if (value.size() > kLongestFittings || !OpenedFittings(host, Row::kFittingSystem, value))
+          return key + ": " + value.left(kLongestText);
+        continue;
+      }
       if (value.size() > (field ? field->longest : kLongestText)) return fault;
       for (const QChar c : value)
         if (c.category() == QChar::Other_Control) return fault;

@@ -34,6 +34,7 @@
 #include "app/qt_platform.h"
 #include "app/run/circuit_window.h"
 #include "app/run/duct_run_window.h"
+#include "app/run/fitting_window.h"
 #include "app/widgets/combobox.h"
 
 namespace {
@@ -221,6 +222,27 @@ struct Desktop {
 };
 
 }  // namespace
+
+// Water at `temperature` °C in a steel pipe of `inner` mm at `flow` l/s,
+// worked out on the pipe tab with real keys, added to the heating circuit
+// with Ctrl+L and F6 over to it; the circuit, none when it did not open.
+TKrets* PipeInCircuit(TForm1& f, const char* temperature, const char* inner, const char* flow) {
+  ClickTab(f, f.Rorber);
+  Desktop::Settle();
+  TypeInto(f.RYtrahet, "0.045");
+  TypeInto(f.RTemp, temperature);
+  TypeInto(f.RInvDiam, inner);
+  TypeInto(f.RFlow, flow);
+  Xdo({"key", "Return"});
+  Desktop::Settle();
+  Xdo({"key", "ctrl+l"});
+  if (!QTest::qWaitFor([&] { return f.circuitWindowIfMade() && f.circuitWindowIfMade()->isVisible(); }, 3000))
+    return nullptr;
+  TKrets* circuit = f.circuitWindowIfMade();
+  Desktop::Settle();
+  Xdo({"key", "F6"});
+  return QTest::qWaitFor([&] { return circuit->isActiveWindow(); }, 3000) ? circuit : nullptr;
+}
 
 class DesktopTest : public QObject {
   Q_OBJECT
@@ -1026,20 +1048,8 @@ class DesktopTest : public QObject {
   void the_lowest_supply_searched_from_the_keyboard() {
     Desktop desktop;
     TForm1& f = *desktop.form;
-    ClickTab(f, f.Rorber);
-    Desktop::Settle();
-    TypeInto(f.RYtrahet, "0.045");
-    TypeInto(f.RTemp, "50");
-    TypeInto(f.RInvDiam, "12.6");
-    TypeInto(f.RFlow, "0.02");
-    Xdo({"key", "Return"});
-    Desktop::Settle();
-    Xdo({"key", "ctrl+l"});
-    QVERIFY(QTest::qWaitFor([&] { return f.circuitWindowIfMade() && f.circuitWindowIfMade()->isVisible(); }, 3000));
-    TKrets* circuit = f.circuitWindowIfMade();
-    Desktop::Settle();
-    Xdo({"key", "F6"});
-    QVERIFY(QTest::qWaitFor([&] { return circuit->isActiveWindow(); }, 3000));
+    TKrets* circuit = PipeInCircuit(f, "50", "12.6", "0.02");
+    QVERIFY(circuit);
     // Length 2, the flow emptied, 600 W from a 1000 W radiator.
     const auto typeCell = [&](int col, const char* text) {
       circuit->KretsGrid->SetCurrentCell(col, 1);
@@ -1089,6 +1099,39 @@ class DesktopTest : public QObject {
     QVERIFY2(circuit->KretsSumma->text().contains(QString::fromUtf8("1 bestämmer framledningen")),
              qPrintable(circuit->KretsSumma->text()));
     QCOMPARE(desktop.answerer.seen.size(), 2);
+  }
+
+  // State: a pipe in the heating circuit, its window with the keyboard.
+  // Action, with real keys: Ctrl+K, a fitting's name typed and Enter,
+  // Escape. Expected: the fittings window opens beside the circuit, on the
+  // screen, with the keyboard in its grid; the fitting gives the section's
+  // Σζ; Escape closes it and the circuit has the keyboard in its grid again.
+  void ctrl_k_opens_the_fittings_beside_the_run_window() {
+    Desktop desktop;
+    TForm1& f = *desktop.form;
+    TKrets* circuit = PipeInCircuit(f, "60", "21.7", "0.2");
+    QVERIFY(circuit);
+    // The section's length, so the circuit is worked out.
+    Xdo({"type", "2"});
+    Xdo({"key", "Return"});
+    QVERIFY(QTest::qWaitFor([&] { return circuit->KretsGrid->Cell(TKrets::kLength, 1) == QStringLiteral("2"); }, 3000));
+    Xdo({"key", "ctrl+k"});
+    QVERIFY(
+        QTest::qWaitFor([&] { return f.fittingsWindowIfMade() && f.fittingsWindowIfMade()->isActiveWindow(); }, 3000));
+    TFormstycken* fittings = f.fittingsWindowIfMade();
+    Desktop::Settle();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fittings->FormstyckeGrid));
+    QVERIFY(f.screen()->geometry().contains(fittings->frameGeometry()));
+    QVERIFY(!fittings->frameGeometry().intersects(circuit->frameGeometry()));
+    Xdo({"type", "Kulventil"});
+    Xdo({"key", "Return"});
+    QVERIFY(
+        QTest::qWaitFor([&] { return circuit->KretsGrid->Cell(TKrets::kZeta, 1) == QStringLiteral("0.070"); }, 3000));
+    Xdo({"key", "Escape"});
+    QVERIFY(QTest::qWaitFor([&] { return !fittings->isVisible() && circuit->isActiveWindow(); }, 3000));
+    Desktop::Settle();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(circuit->KretsGrid));
+    QCOMPARE(desktop.answerer.seen.size(), 1);
   }
 
   // State: the pipe tab in the start strip. Action, with real keys and

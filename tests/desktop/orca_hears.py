@@ -289,6 +289,19 @@ def run_checks(orca):
     said = heard(orca, "shift+Tab", "shift+Tab", "shift+Tab", "type:10", "Tab", "Tab", "Tab", "space")
     hears("the search's result", said,
           "notification Resultat: Lägsta framledning 58.9 °C; 1 bestämmer framledningen.")
+
+    # The section's fittings: Ctrl+K into their window, a ball valve chosen
+    # by its name (3·f_T of DN25, 0.066), its ζ read from its cell; Escape
+    # back to the circuit.
+    said = heard(orca, "ctrl+k")
+    hears("the fittings window", said, "Formstycken dialog Formstycken: del 1.", "table with 1 row 25 columns")
+    heard(orca, "type:Kulventil", "Return")
+    said = heard(orca, "Home")
+    hears("the fitting chosen", said, "Formstycke column header Formstycke Kulventil.")
+    said = heard(orca, "End", "Left")
+    hears("its zeta", said, "ζ column header ζ 0.066.")
+    said = heard(orca, "Escape")
+    hears("back in the circuit", said, "Värmekrets dialog.")
     said = heard(orca, "F6")
     hears("F6 back from the circuit", said, "Rörberäkning page tab.")
 

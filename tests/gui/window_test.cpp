@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -23,7 +24,9 @@
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
 #include "app/record/record.h"
+#include "app/run/circuit_window.h"
 #include "app/run/duct_run_window.h"
+#include "app/run/fitting_window.h"
 #include "app/run/run_window.h"
 #include "app/widgets/combobox.h"
 #include "calc/errors.h"
@@ -137,13 +140,18 @@ double DrawnContrast(QWidget* control) {
 // A run window's smallest table: the columns every run has, a note added
 // after the first runs were saved, and a figure worked out.
 struct FixtureRow {
+  static constexpr calc::FittingSystem kFittingSystem = calc::FittingSystem::Duct;
   QString name;
   QString from;
   QString length;
   QString zeta;
   QString note;
+  QList<SectionFitting> fittings;
 };
-struct FixtureShown {};
+struct FixtureShown {
+  std::optional<double> fittingsZeta;
+  QString fittingNames;
+};
 using FixtureColumns = CommonColumns<FixtureRow, FixtureShown>;
 constexpr RunColumn<FixtureRow, FixtureShown> kFixtureColumns[] = {
     FixtureColumns::kName,
@@ -1095,6 +1103,16 @@ class WindowTest : public QObject {
     SavedSection longer = whole;
     longer.insert("zeta", QString(101, '1'));
     QTest::newRow("a text longer than a cell takes: refused") << longer << "zeta: " + QString(100, '1');
+    SavedSection fitted = whole;
+    fitted.insert("fittings", R"([{"key":"duct_bend_round_smooth","count":"2","values":{"R_D":"1.5"}}])");
+    QTest::newRow("a section's fittings: opens") << fitted << "";
+    SavedSection pipe = whole;
+    pipe.insert("fittings", R"([{"key":"pipe_bend","count":"1","values":{}}])");
+    QTest::newRow("a pipe's fitting in a duct run: refused") << pipe << pipe.value("fittings").prepend("fittings: ");
+    SavedSection unknown = whole;
+    unknown.insert("fittings", R"([{"key":"duct_bend_round_smooth","count":"1","values":{"colour":"red"}}])");
+    QTest::newRow("a parameter the item does not take: refused")
+        << unknown << unknown.value("fittings").prepend("fittings: ");
   }
   void saved_sections_checked_against_the_column_table() {
     QFETCH(SavedSection, section);
@@ -1103,6 +1121,56 @@ class WindowTest : public QObject {
     const QString got = TRunWindowOf<FixtureRow, FixtureShown, kFixtureColumns>::ImpossibleSections(
         *program.form, RecordFile{}, {section}, {});
     QCOMPARE(got, refusal);
+  }
+
+  // Every fitting is named in both languages and every parameter has its
+  // heading; in the item column F4 lists the run's own items (a circuit's
+  // pipe items), Alt+Down too; the item chosen becomes the section's
+  // fitting, and Delete takes it out again.
+  void fittings_chosen_from_their_list() {
+    for (const calc::FittingItem& item : calc::FittingCatalogue()) {
+      const lang::Words name = lang::WordNamed(std::string("Fitting.") + item.key);
+      QVERIFY2(name.swedish && name.danish, item.key);
+      for (const calc::FittingParameter& parameter : item.parameters)
+        QVERIFY2(lang::WordNamed(std::string("FittingParameter.") + parameter.name).swedish, parameter.name);
+    }
+    Program program('.');
+    TForm1& f = *program.form;
+    TKrets* circuit = f.CircuitWindow();
+    CircuitRow row;
+    row.length = "2";
+    row.flow = "0.2";
+    row.pipe = CircuitPipe{21.7, 0.045, 0, {}, "60", 0.4748, 983.0, 4184.0};
+    QVERIFY(circuit->Add(row));
+    circuit->KretsGrid->SetCurrentCell(TKrets::kLength, 1);
+    f.ShowFittings(*circuit);
+    TFormstycken* fittings = f.fittingsWindowIfMade();
+    QVERIFY(fittings);
+    TStringGrid* grid = fittings->FormstyckeGrid;
+    const auto choose = [&](int row, QKeyCombination key, const QString& name) {
+      grid->SetCurrentCell(TFormstycken::kItem, row);
+      QTest::keyClick(grid, key.key(), key.keyboardModifiers());
+      const QList<QMenu*> lists = fittings->findChildren<QMenu*>(QStringLiteral("FormstyckeLista"));
+      QVERIFY(!lists.isEmpty());
+      QStringList names;
+      for (QAction* action : lists.back()->actions()) names << action->text();
+      QCOMPARE(names.size(), 14);
+      QVERIFY(!names.contains(QStringLiteral("Böj")));
+      QVERIFY(names.contains(name));
+      lists.back()->actions()[names.indexOf(name)]->trigger();
+      lists.back()->close();
+    };
+    choose(1, QKeyCombination(Qt::Key_F4), QString::fromUtf8("Rörböj"));
+    choose(2, QKeyCombination(Qt::AltModifier, Qt::Key_Down), QStringLiteral("Kulventil"));
+    QCOMPARE(circuit->FittingsAt(0).size(), 2);
+    QCOMPARE(circuit->FittingsAt(0)[0].key, QStringLiteral("pipe_bend"));
+    QCOMPARE(circuit->FittingsAt(0)[1].key, QStringLiteral("pipe_valve_ball"));
+    QCOMPARE(grid->Cell(TFormstycken::kItem, 2), QStringLiteral("Kulventil"));
+    grid->setFocus();
+    grid->SetCurrentCell(TFormstycken::kItem, 1);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QCOMPARE(circuit->FittingsAt(0).size(), 1);
+    QCOMPARE(circuit->FittingsAt(0)[0].key, QStringLiteral("pipe_valve_ball"));
   }
 
   void fields_read_whole_by_screen_readers() {
