@@ -2,6 +2,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -108,6 +109,17 @@ void TFormstycken::ApplyLanguage() {
     FormstyckeGrid->SetCell(kFirstParameter + static_cast<int>(p), 0, ParameterHeading(host_, parameters_[p]));
   FormstyckeGrid->SetCell(ZetaCol(), 0, host_.Say(lang::Word("FittingColZeta")));
   FormstyckeGrid->SetCell(SourceCol(), 0, host_.Say(lang::Word("FittingColSource")));
+  // The item's column as wide as the longest name, the source's as its
+  // longest source.
+  const QFontMetrics metrics(FormstyckeGrid->font());
+  int names = metrics.horizontalAdvance(FormstyckeGrid->Cell(kItem, 0));
+  int sources = metrics.horizontalAdvance(FormstyckeGrid->Cell(SourceCol(), 0));
+  for (const calc::FittingItem& item : calc::FittingCatalogue()) {
+    names = std::max(names, metrics.horizontalAdvance(FittingName(host_, item)));
+    sources = std::max(sources, metrics.horizontalAdvance(QString::fromUtf8(item.source)));
+  }
+  FormstyckeGrid->SetColWidth(kItem, names + 12);
+  FormstyckeGrid->SetColWidth(SourceCol(), sources + 12);
   Refresh();
 }
 

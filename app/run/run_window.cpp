@@ -148,8 +148,11 @@ TRunWindow::TRunWindow(RunHost& host, const QString& name, int cols) : QDialog(&
 
 TRunWindow::~TRunWindow() {
   // The grid's cell editor closes as the grid goes; the window no longer
-  // hears of it.
+  // hears of it. Nor does anyone hear of the window's sections any more (its
+  // grid's current cell is cleared as it hides).
   grid_->itemDelegate()->disconnect(this);
+  grid_->selectionModel()->disconnect(this);
+  disconnect(this, nullptr, nullptr, nullptr);
 }
 
 void TRunWindow::FitColumns() {
