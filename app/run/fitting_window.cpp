@@ -100,6 +100,14 @@ TFormstycken::TFormstycken(RunHost& host, QWidget* owner) : QDialog(owner), host
   ApplyLanguage();
 }
 
+TFormstycken::~TFormstycken() {
+  // The grid's cell editor closes as the window goes, and the run window may
+  // still change: the window no longer hears of either.
+  FormstyckeGrid->itemDelegate()->disconnect(this);
+  disconnect(recomputed_);
+  disconnect(chosen_);
+}
+
 void TFormstycken::ApplyLanguage() {
   setWindowTitle(host_.Say(lang::Word("FittingsCaption")));
   FormstyckeGrid->setAccessibleName(windowTitle());

@@ -20,6 +20,7 @@ class TFormstycken : public QDialog {
   Q_OBJECT
  public:
   TFormstycken(RunHost& host, QWidget* owner);
+  ~TFormstycken() override;
 
   TStringGrid* FormstyckeGrid;
   QLabel* FormstyckenDel;    // which section of which run
