@@ -307,26 +307,33 @@ class TRunWindowOf : public TRunWindow {
   // marked.
   std::vector<std::optional<double>> SumAllFittings(std::vector<SectionFacts> own, QString& fault) {
     const int count = static_cast<int>(rows_.size());
+    // Each section by name, and the sections that continue each name.
     QHash<QString, int> byName;
-    for (int i = 0; i < count; ++i) byName.insert(rows_[i].name.trimmed(), i);
+    QHash<QString, QList<int>> continuing;
+    QStringList froms;
+    for (int i = 0; i < count; ++i) {
+      byName.insert(rows_[i].name.trimmed(), i);
+      froms << rows_[i].from.trimmed();
+      if (!froms.back().isEmpty()) continuing[froms.back()] << i;
+    }
     for (int i = 0; i < count; ++i) {
       SectionFacts& facts = own[static_cast<std::size_t>(i)];
-      const QString from = rows_[i].from.trimmed();
-      const int up = from.isEmpty() ? -1 : byName.value(from, -1);
+      const QString& from = froms[i];
+      if (from.isEmpty()) continue;
+      const int up = byName.value(from, -1);
       if (up >= 0) {
         const SectionFacts& upstream = own[static_cast<std::size_t>(up)];
         facts.upstreamDiameter = upstream.diameter;
         facts.upstreamFlow = upstream.flow;
         facts.upstreamArea = upstream.area;
       }
-      int others = 0;
-      for (int j = 0; j < count; ++j) {
-        if (j == i || rows_[j].from.trimmed() != from || from.isEmpty()) continue;
+      const QList<int>& siblings = continuing[from];
+      for (const int j : siblings) {
+        if (j == i) continue;
         facts.othersFlow += own[static_cast<std::size_t>(j)].flow;
         facts.otherDiameter = own[static_cast<std::size_t>(j)].diameter;
-        ++others;
       }
-      if (others != 1) facts.otherDiameter.reset();
+      if (siblings.size() != 2) facts.otherDiameter.reset();
     }
     facts_ = own;
     fittingSums_.assign(static_cast<std::size_t>(count), FittingsSum{});

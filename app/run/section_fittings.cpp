@@ -1,5 +1,6 @@
 #include "app/run/section_fittings.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -117,12 +118,22 @@ std::vector<std::optional<double>> FittingValues(const RunHost& host, const calc
   return values;
 }
 
+// An item by its key, looked up without making a std::string each time.
+static const calc::FittingItem* ItemOf(const QString& key) {
+  static const QHash<QString, const calc::FittingItem*> items = [] {
+    QHash<QString, const calc::FittingItem*> byKey;
+    for (const calc::FittingItem& item : calc::FittingCatalogue()) byKey.insert(QString::fromLatin1(item.key), &item);
+    return byKey;
+  }();
+  return items.value(key, nullptr);
+}
+
 FittingsSum SumFittings(const RunHost& host, const QList<SectionFitting>& fittings, const SectionFacts& facts) {
   FittingsSum sum;
   double total = 0.0;
   for (int i = 0; i < fittings.size(); ++i) {
     const SectionFitting& fitting = fittings[i];
-    const calc::FittingItem* item = calc::FindFitting(fitting.key.toStdString());
+    const calc::FittingItem* item = ItemOf(fitting.key);
     const auto fault = [&](const QString& why) {
       sum.faultAt = i;
       sum.fault = (item ? FittingName(host, *item) : fitting.key) + ": " + why;
@@ -206,7 +217,7 @@ std::optional<QList<SectionFitting>> OpenedFittings(const RunHost& host, calc::F
 QString FittingsText(const RunHost& host, const QList<SectionFitting>& fittings) {
   QStringList named;
   for (const SectionFitting& fitting : fittings) {
-    const calc::FittingItem* item = calc::FindFitting(fitting.key.toStdString());
+    const calc::FittingItem* item = ItemOf(fitting.key);
     if (!item) continue;
     QString text = FittingName(host, *item);
     const QString count = fitting.count.trimmed();
