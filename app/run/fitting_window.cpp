@@ -66,7 +66,6 @@ TFormstycken::TFormstycken(RunHost& host, QWidget* owner) : QDialog(owner), host
   // step for the whole edit; an item is chosen when its cell is left.
   FormstyckeGrid->OnSetEditText = [this](int col, int row, const QString& text) {
     if (col == kItem || !run_) return;
-    run_->FittingsEdit(true);
     Apply(col, row, text);
   };
   connect(FormstyckeGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
@@ -252,6 +251,9 @@ void TFormstycken::Apply(int col, int row, const QString& typed) {
                                   : QString::fromLatin1(parameter.choices[static_cast<std::size_t>(*shown)]);
     fittings[f].values[p] = text == shownText ? QString() : text;
   }
+  if (fittings == run_->FittingsAt(section_)) return;
+  // The first key that changes the fittings begins the edit's one step.
+  run_->FittingsEdit(true);
   run_->SetFittingsAt(section_, fittings);
 }
 
