@@ -195,22 +195,24 @@ bool TKrets::ReadCircuit(calc::CircuitTemperatures& temperatures, std::vector<ca
                          QString& fault) {
   temperatures.rating = Rating();
   if (!ReadDeltaT(temperatures.deltaT, fault) || !ReadSupply(temperatures.supply, fault)) return false;
-  return ReadSections(sections, fault, [](const CircuitRow& row, const std::vector<std::optional<double>>& typed) {
-    calc::CircuitSection section;
-    section.name = row.name.trimmed().toStdString();
-    section.from = row.from.trimmed().toStdString();
-    section.load = typed[kLoad];
-    section.rated = typed[kRadiator];
-    section.exponent = typed[kExponent];
-    section.room = typed[kRoom];
-    section.flow = typed[kFlow];
-    section.length = *typed[kLength];
-    section.zeta = typed[kZeta].value_or(0.0);
-    section.component = typed[kComponent].value_or(0.0) * calc::kPascalsPerKiloPascal;
-    section.pipe = PipeOf(row.pipe);
-    section.heatCapacity = row.pipe.heatCapacity;
-    return section;
-  });
+  return ReadSections(sections, fault, SectionOf);
+}
+
+calc::CircuitSection TKrets::SectionOf(const CircuitRow& row, const std::vector<std::optional<double>>& typed) {
+  calc::CircuitSection section;
+  section.name = row.name.trimmed().toStdString();
+  section.from = row.from.trimmed().toStdString();
+  section.load = typed[kLoad];
+  section.rated = typed[kRadiator];
+  section.exponent = typed[kExponent];
+  section.room = typed[kRoom];
+  section.flow = typed[kFlow];
+  section.length = *typed[kLength];
+  section.zeta = typed[kZeta].value_or(0.0);
+  section.component = typed[kComponent].value_or(0.0) * calc::kPascalsPerKiloPascal;
+  section.pipe = PipeOf(row.pipe);
+  section.heatCapacity = row.pipe.heatCapacity;
+  return section;
 }
 
 std::vector<SectionFacts> TKrets::Facts(const calc::CircuitSums& sums) const {
@@ -454,15 +456,7 @@ void TKrets::SearchLowestSupply() {
   if (!temperatures.deltaT) return host_.ShowMessage(host_.Say(lang::Word("CircuitSearchNoDeltaT")), this);
   // The supply as typed does not matter: the search replaces it.
   temperatures.rating = Rating();
-  if (!ReadSections(sections, fault, [](const CircuitRow&, const std::vector<std::optional<double>>& typed) {
-        calc::CircuitSection section;
-        section.load = typed[kLoad];
-        section.rated = typed[kRadiator];
-        section.exponent = typed[kExponent];
-        section.room = typed[kRoom];
-        return section;
-      }))
-    return host_.ShowMessage(fault, this);
+  if (!ReadSections(sections, fault, SectionOf)) return host_.ShowMessage(fault, this);
   const calc::SupplySearch search = calc::LowestSupply(sections, *temperatures.deltaT, temperatures.rating);
   const QString name = search.refusal == calc::SupplySearch::Refusal::Radiator
                            ? rows_[static_cast<int>(search.check.at)].name.trimmed()

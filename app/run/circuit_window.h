@@ -230,6 +230,8 @@ class TKrets : public TRunWindowOf<CircuitRow, CircuitShown, kCircuitColumns> {
   // the message of the first that does not read, its cell marked.
   bool ReadCircuit(calc::CircuitTemperatures& temperatures, std::vector<calc::CircuitSection>& sections,
                    QString& fault);
+  // A section as the engine takes it, from its row and typed figures.
+  static calc::CircuitSection SectionOf(const CircuitRow& row, const std::vector<std::optional<double>>& typed);
   // A flow in l/s as the circuit shows one it worked out.
   QString FlowText(double flow) const;
   QString Kpa(double pascals) const;

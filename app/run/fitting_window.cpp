@@ -194,9 +194,7 @@ void TFormstycken::Refresh() {
       if (text.isEmpty()) {
         QString unread;
         const std::optional<double> value = FittingValue(host_, *item, p, fitting, facts, unread);
-        if (value)
-          text = parameter.choices.empty() ? host_.FloatToStr(*value)
-                                           : QString::fromLatin1(parameter.choices[static_cast<std::size_t>(*value)]);
+        if (value) text = FittingValueText(host_, parameter, *value);
       }
       FormstyckeGrid->SetCell(col, row, text);
     }
@@ -245,10 +243,7 @@ void TFormstycken::Apply(int col, int row, const QString& typed) {
     untyped.values[p].clear();
     const std::optional<double> shown = FittingValue(host_, *item, p, untyped, run_->FactsAt(section_), unread);
     const calc::FittingParameter& parameter = item->parameters[static_cast<std::size_t>(p)];
-    const QString shownText = !shown ? QString()
-                              : parameter.choices.empty()
-                                  ? host_.FloatToStr(*shown)
-                                  : QString::fromLatin1(parameter.choices[static_cast<std::size_t>(*shown)]);
+    const QString shownText = shown ? FittingValueText(host_, parameter, *shown) : QString();
     fittings[f].values[p] = text == shownText ? QString() : text;
   }
   if (fittings == run_->FittingsAt(section_)) return;

@@ -528,10 +528,7 @@ class TRunWindowOf : public TRunWindow {
         for (std::size_t p = 0; p < values.size(); ++p) {
           if (!values[p]) continue;
           const calc::FittingParameter& parameter = item->parameters[p];
-          parameters << ParameterHeading(host_, parameter.name) + ' ' +
-                            (parameter.choices.empty()
-                                 ? host_.FloatToStr(*values[p])
-                                 : QString::fromLatin1(parameter.choices[static_cast<std::size_t>(*values[p])]));
+          parameters << ParameterHeading(host_, parameter.name) + ' ' + FittingValueText(host_, parameter, *values[p]);
         }
         std::optional<double> zeta;
         if (f < static_cast<int>(sum.each.size())) zeta = sum.each[static_cast<std::size_t>(f)];

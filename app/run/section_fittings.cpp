@@ -109,6 +109,11 @@ std::optional<double> FittingValue(const RunHost& host, const calc::FittingItem&
   return value;
 }
 
+QString FittingValueText(const RunHost& host, const calc::FittingParameter& parameter, double value) {
+  return parameter.choices.empty() ? host.FloatToStr(value)
+                                   : QString::fromLatin1(parameter.choices[static_cast<std::size_t>(value)]);
+}
+
 std::vector<std::optional<double>> FittingValues(const RunHost& host, const calc::FittingItem& item,
                                                  const SectionFitting& fitting, const SectionFacts& facts,
                                                  QString& unread) {

@@ -68,6 +68,8 @@ const calc::FittingItem* FittingNamed(const RunHost& host, calc::FittingSystem s
 // else the default; none where none is known. A choice by its index.
 std::optional<double> FittingValue(const RunHost& host, const calc::FittingItem& item, int parameter,
                                    const SectionFitting& fitting, const SectionFacts& facts, QString& unread);
+// A parameter's value as shown: a figure, or a choice by its name.
+QString FittingValueText(const RunHost& host, const calc::FittingParameter& parameter, double value);
 // The values of every parameter; `unread` names the first typed text that
 // is no value of its parameter.
 std::vector<std::optional<double>> FittingValues(const RunHost& host, const calc::FittingItem& item,
